@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QTextStream>
+
+#include <source_location>
+
+/// Diagnostic traces on standard output, for the GUI thread.
+///
+/// Level 0 is shown by default, level 1 follows the calls, level 2 is for very frequent events.
+class Debug
+{
+public:
+    Debug() = delete;
+
+    static const int& level() { return level_; }
+    static void setLevel(const int& level) { level_ = level; }
+    static bool isShown(int level) { return level <= level_; }
+
+    /// Writes "Class::function.\n" for the calling function.
+    static void entry(int level = 1, std::source_location caller = std::source_location::current())
+    {
+        if (isShown(level))
+            _writeEntry(caller.function_name());
+    }
+
+    /// Writes the values as one line. Guard with isShown() where a value is costly to make.
+    template <typename... Values>
+    static void line(int level, const Values&... values)
+    {
+        if (isShown(level))
+            (stream(level) << ... << values) << Qt::endl;
+    }
+
+    /// Writes the text as it is, without a line break.
+    static void trace(int level, QAnyStringView text)
+    {
+        if (isShown(level))
+            stream(level) << text.toString() << Qt::flush;
+    }
+    static void trace(QAnyStringView text) { trace(1, text); }
+
+    /// Standard output when the level is shown, else a stream that drops everything.
+    static QTextStream& stream(int level);
+
+    /// Standard output, whatever the level.
+    static QTextStream& output();
+
+private:
+    static void _writeEntry(const char* signature);
+
+    static inline int level_ = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/Counter.h"
+#include "foundation/XmlError.h"
+
+#include <QDomDocument>
+
+/// A DOM document in which several owners each keep one element below the document element "Resources".
+///
+/// As with QDomDocument, copies share their nodes.
+class XmlDocument : public QDomDocument, private Counter
+{
+public:
+    /// Elements nested deeper than this are a parse error.
+    static constexpr int MaximumDepth = 256;
+
+    XmlDocument();
+
+    /// @name Parsing. A failure leaves what was read before the error.
+    /// @{
+    [[nodiscard]] bool setContent(QFile* file) { return setContent(file, error_); }
+    [[nodiscard]] bool setContent(const QString& text) { return setContent(text, error_); }
+    [[nodiscard]] bool setContent(const QByteArray& bytes) { return setContent(bytes, error_); }
+    [[nodiscard]] bool setContent(QFile* file, XmlError& error);
+    [[nodiscard]] bool setContent(QIODevice* device, XmlError& error);
+    [[nodiscard]] bool setContent(const QString& text, XmlError& error);
+    [[nodiscard]] bool setContent(const QByteArray& bytes, XmlError& error);
+    /// @}
+
+    /// The error of the last parse that was not given one to fill.
+    const XmlError& error() const { return error_; }
+
+    /// True when the document element is "Resources".
+    bool hasOwnRoot() const;
+
+    /// Puts the element in place of the document element's child with the same tag, or after the last child. A
+    /// document with another root is emptied first.
+    void replaceChild(const QDomElement& element);
+
+    /// The document element's child with this tag, else the first such element anywhere, else a null element.
+    static QDomElement findElement(const QDomDocument& document, const QString& tag);
+
+private:
+    QString rootName_;
+    XmlError error_;
+};
