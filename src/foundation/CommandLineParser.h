@@ -96,6 +96,7 @@ private:
 
     class Pass;
 
+    Group& _currentGroup();
     QMap<Tag, Flag> _allFlags() const;
     QMap<Tag, Option> _allOptions() const;
     static void _printGroup(const QString& title, const Group& group);

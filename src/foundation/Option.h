@@ -96,6 +96,7 @@ private:
 Q_DECLARE_OPERATORS_FOR_FLAGS(Option::Flags)
 
 QTextStream& operator<<(QTextStream& stream, const Option& option);
+QTextStream& operator<<(QTextStream& stream, const Option::List& options);
 
 template <typename T>
 T Option::get() const

@@ -11,8 +11,6 @@ class QDomDocument;
 /// The settings of the process, and their element "Options" in the resource file. GUI thread only.
 class XmlOptions
 {
-    Q_DECLARE_TR_FUNCTIONS(XmlOptions)
-
 public:
     XmlOptions() = delete;
 

@@ -1,0 +1,3 @@
+#include "foundation/ConfigurationSource.h"
+
+ConfigurationSource::ConfigurationSource(QObject* parent) : QObject(parent) {}

@@ -1,0 +1,57 @@
+#include "foundation/ErrorHandler.h"
+
+#include "foundation/Debug.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+ErrorHandler::ErrorHandler()
+{
+    for (const char* text : {
+             "QSocketNotifier: invalid socket",
+             "QServerSocket: failed to bind or listen to the socket",
+             "QPixmap::resize: TODO: resize alpha data",
+             "QPainterPath::arcTo: Adding arc where a parameter is NaN, results are undefined",
+             "warning: Couldn't resolve property",
+             "QProcess: Destroyed while process is still running",
+             "QPainter::begin: Paint device returned engine == 0, type: 3",
+             "QPainter::setCompositionMode: Painter not active",
+             "QPainter::end: Painter not active, aborted",
+             "QBackingStore::flush() called with non-exposed window",
+             "QXcbClipboard: SelectionRequest too old",
+         })
+        disableMessage(text);
+}
+
+ErrorHandler& ErrorHandler::get()
+{
+    // Never destroyed: Qt can send messages while static objects are torn down.
+    static auto* handler = new ErrorHandler;
+    return *handler;
+}
+
+void ErrorHandler::initialize()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        Throw(type, message.toUtf8().constData());
+    });
+}
+
+void ErrorHandler::Throw(QtMsgType type, const char* message)
+{
+    const QString text = QString::fromUtf8(message);
+    Debug::line(1, "ErrorHandler::Throw - ", text);
+
+    const auto report = [&text](const char* kind) {
+        QTextStream(stderr, QIODevice::WriteOnly) << "ErrorHandler::Throw - " << kind << ": " << text << Qt::endl;
+    };
+    if (type == QtFatalMsg) {
+        report("fatal");
+        std::abort();
+    }
+
+    const auto matches = [&text](const QString& disabled) { return text.contains(disabled); };
+    if (type != QtDebugMsg && std::ranges::none_of(std::as_const(get().disabledMessages_), matches))
+        report(type == QtWarningMsg ? "warning" : "unknown");
+}

@@ -1,0 +1,184 @@
+// The operations of File that read, change or walk the file system.
+
+#include "foundation/File.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr QDir::Filters VisibleEntries = QDir::AllEntries | QDir::System;
+constexpr QDir::Filters EveryEntry = VisibleEntries | QDir::Hidden;
+
+File::List entries(const File& directory, QDir::Filters filters)
+{
+    File::List files;
+    for (const QFileInfo& info : QDir(directory).entryInfoList(filters | QDir::NoDotAndDotDot, QDir::Unsorted))
+        files.append(info.absoluteFilePath());
+    return files;
+}
+
+bool isRealDirectory(const File& file)
+{
+    return file.isDirectory() && !file.isLink();
+}
+
+/// Where the entry itself lies: links on the way to it are resolved, but not the entry. It need not exist.
+File location(const File& file)
+{
+    const File absolute = file.expand();
+    const File parent = absolute.path();
+    if (parent == absolute)
+        return absolute;
+    return absolute.localName().addPath(parent.exists() ? parent.canonical() : location(parent));
+}
+
+bool liesIn(const File& inner, const File& outer)
+{
+    return inner == outer || inner.startsWith(outer.endsWith('/') ? outer : File(outer + '/'));
+}
+
+/// True when clearing the destination would take the source with it, or filling it would never end.
+bool overlap(const File& source, const File& destination)
+{
+    const File from = location(source);
+    const File to = location(destination);
+    return liesIn(to, from) || liesIn(from, to) || liesIn(source.canonical(), to) ||
+           liesIn(source.expand(), destination.expand());
+}
+
+File findBelow(const File& directory, const File& name, QSet<QString>& visited)
+{
+    if (!directory.isDirectory() || visited.contains(directory.canonical()))
+        return {};
+    visited.insert(directory.canonical());
+
+    if (const File candidate = name.addPath(directory); candidate.exists())
+        return candidate;
+    for (const File& subDirectory : entries(directory, QDir::Dirs)) {
+        if (const File found = findBelow(subDirectory, name, visited); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+/// @param ancestors the canonical paths of the directories that lead here
+void listBelow(const File& directory, File::ListFlags flags, File::List ancestors, File::List& files)
+{
+    if (!directory.isDirectory() || (directory.isLink() && !flags.testFlag(File::FollowLinks)))
+        return;
+    if (ancestors.contains(directory.canonical()))
+        return;
+    ancestors.append(directory.canonical());
+
+    for (const File& entry : entries(directory, flags.testFlag(File::ShowHidden) ? EveryEntry : VisibleEntries)) {
+        const bool descend = flags.testFlag(File::Recursive) && entry.isDirectory() &&
+                             !(entry.isLink() && std::ranges::any_of(files, File::SameLinkFTor(entry)));
+        files.append(entry);
+        if (descend)
+            listBelow(entry, flags, ancestors, files);
+    }
+}
+
+} // namespace
+
+Result File::read(QByteArray& content) const
+{
+    if (isEmpty())
+        return Result::failure(tr("No file name specified"));
+
+    QFile file(*this);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(file.errorString());
+    content = file.readAll();
+    return file.error() == QFile::NoError ? Result::success() : Result::failure(file.errorString());
+}
+
+Result File::write(const QByteArray& content) const
+{
+    if (isEmpty())
+        return Result::failure(tr("No file name specified"));
+    if (exists() && !QFileInfo(*this).isFile())
+        return Result::failure(tr("Not a regular file"));
+
+    // QSaveFile::commit() overlooks a failure of its own last flush and of its sync, so both are done here.
+    QSaveFile file(*this);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        return Result::failure(file.errorString());
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return Result::failure(qt_error_string(errno));
+    return file.commit() ? Result::success() : Result::failure(file.errorString());
+}
+
+File File::backup() const
+{
+    if (!exists())
+        return {};
+    const File name = expand() + "~";
+    return QFile::copy(*this, name) || QFileInfo(name).isFile() ? name : File();
+}
+
+bool File::remove() const
+{
+    if (isRealDirectory(*this))
+        return QDir().rmdir(expand());
+    return !(exists() || isLink()) || QFile::remove(*this);
+}
+
+bool File::removeRecursive() const
+{
+    if (isRealDirectory(*this) && !std::ranges::all_of(entries(*this, EveryEntry), &File::removeRecursive))
+        return false;
+    return remove();
+}
+
+bool File::rename(const File& target) const
+{
+    return exists() && QFile::rename(*this, target);
+}
+
+bool File::copy(const File& destination, bool force) const
+{
+    if (!exists() || destination.isEmpty() || overlap(*this, destination))
+        return false;
+
+    // Without its trailing "/", a link to a directory is removed as a link instead of being emptied.
+    const File target = destination.expand();
+    if ((target.exists() || target.isLink()) && !(force && target.removeRecursive()))
+        return false;
+
+    if (isLink())
+        return QFile::link(QFileInfo(*this).symLinkTarget(), target);
+    if (!isDirectory())
+        return QFile::copy(*this, target);
+    return target.createDirectory() && std::ranges::all_of(listFiles(ShowHidden), [&target](const File& entry) {
+               return entry.copy(entry.localName().addPath(target));
+           });
+}
+
+bool File::createDirectory(const File& subPath) const
+{
+    if (exists() && !isDirectory())
+        return false;
+    return QDir(*this).mkpath(subPath);
+}
+
+File File::find(const File& name, bool) const
+{
+    QSet<QString> visited;
+    return findBelow(*this, name, visited);
+}
+
+File::List File::listFiles(ListFlags flags) const
+{
+    List files;
+    listBelow(expand(), flags, {}, files);
+    return files;
+}

@@ -1,0 +1,104 @@
+#include "foundation/ResourceFile.h"
+
+#include "foundation/Debug.h"
+#include "foundation/FileLock.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int Indentation = 1;
+
+/// A file's bytes with what the parser made of them.
+struct Content
+{
+    QByteArray bytes;
+    XmlDocument document;
+    bool wellFormed = false;
+
+    /// True when writing over it would destroy something that the document does not carry over.
+    bool isDamaged() const { return !(wellFormed && document.hasOwnRoot()) && !bytes.trimmed().isEmpty(); }
+};
+
+/// The content seen last. It is looked up by its bytes, so it can never stand in for another process's write.
+std::optional<Content>& lastContent()
+{
+    static std::optional<Content> content;
+    return content;
+}
+
+Content parse(const QByteArray& bytes)
+{
+    std::optional<Content>& content = lastContent();
+    if (!content || content->bytes != bytes) {
+        Debug::trace("ResourceFile - parsing.\n");
+        content.emplace();
+        content->bytes = bytes;
+        content->wellFormed = content->document.setContent(bytes);
+    }
+    return *content;
+}
+
+} // namespace
+
+Result ResourceFile::read(XmlDocument& document) const
+{
+    QByteArray bytes;
+    if (const Result result = file_.read(bytes); !result)
+        return result;
+
+    const Content content = parse(bytes);
+    document = content.document;
+    return content.wellFormed ? Result::success() : Result::failure(document.error().toString());
+}
+
+Result ResourceFile::update(const ElementMaker& makeElement) const
+{
+    if (file_.isEmpty())
+        return Result::failure(tr("No file name specified"));
+
+    // Failing to lock matters only once there is something to write.
+    FileLock lock(file_);
+    const Result locked = lock.acquire();
+
+    QByteArray bytes;
+    if (const Result result = file_.read(bytes); !result && file_.exists())
+        return result;
+
+    Content content = parse(bytes);
+    const QDomElement element = makeElement(content.document);
+    if (element.isNull())
+        return Result::success();
+    if (!locked)
+        return locked;
+    if (const Result kept = content.isDamaged() ? _keepCopy(bytes) : Result::success(); !kept)
+        return kept;
+
+    // From here on the document is ahead of the file, until the write has succeeded.
+    lastContent().reset();
+    content.document.replaceChild(element);
+    content.bytes = content.document.toByteArray(Indentation);
+    content.wellFormed = true;
+
+    const Result written = content.bytes == bytes ? Result::success() : file_.write(content.bytes);
+    if (written)
+        lastContent() = content;
+    return written;
+}
+
+Result ResourceFile::_keepCopy(const QByteArray& bytes) const
+{
+    // The retry of a failed write finds its copy made.
+    static File lastCopy;
+    if (lastCopy.startsWith(file_.expand()) && !lastCopy.diff(file_))
+        return Result::success();
+
+    const File copy = file_.version();
+    if (const Result result = copy.write(bytes); !result)
+        return Result::failure(tr("The file is damaged and cannot be kept as %1: %2").arg(copy, result.cause()));
+    QFile::setPermissions(copy, file_.permissions());
+
+    Debug::line(0, "ResourceFile::update - ", file_, " is damaged or not a resource file. It is kept as ", copy);
+    lastCopy = copy;
+    return Result::success();
+}

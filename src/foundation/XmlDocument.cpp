@@ -1,0 +1,112 @@
+#include "foundation/XmlDocument.h"
+
+#include "foundation/Debug.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+/// A quick pass before the DOM parser, whose time grows with the square of the depth.
+bool checkDepth(QXmlStreamReader& reader, XmlError& error)
+{
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        depth += reader.isStartElement() - reader.isEndElement();
+        if (depth > XmlDocument::MaximumDepth) {
+            error.set(QCoreApplication::translate("XmlDocument", "Elements are nested too deeply."),
+                      static_cast<int>(reader.lineNumber()), static_cast<int>(reader.columnNumber()));
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The document is always written as UTF-8, so a declaration of the encoding that it was read in must not stay.
+void dropDeclaration(QDomDocument& document)
+{
+    const QDomProcessingInstruction first = document.firstChild().toProcessingInstruction();
+    if (first.target() == "xml")
+        document.removeChild(first);
+}
+
+template <typename Text>
+bool parse(QDomDocument& document, const Text& text, XmlError& error)
+{
+    document.clear();
+    error.clear();
+    if (QXmlStreamReader reader(text); !checkDepth(reader, error))
+        return false;
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool parsed = document.setContent(text, &message, &line, &column);
+    if (!parsed)
+        error.set(message, line, column);
+    dropDeclaration(document);
+    return parsed;
+}
+
+} // namespace
+
+XmlDocument::XmlDocument() : Counter("XmlDocument"), rootName_("Resources") {}
+
+bool XmlDocument::setContent(QFile* file, XmlError& error)
+{
+    const bool parsed = setContent(static_cast<QIODevice*>(file), error);
+    error.setFile(file->fileName());
+    return parsed;
+}
+
+bool XmlDocument::setContent(QIODevice* device, XmlError& error)
+{
+    if (device->isOpen() || device->open(QIODevice::ReadOnly))
+        return setContent(device->readAll(), error);
+
+    clear();
+    error.clear();
+    error.set(device->errorString(), 0, 0);
+    return false;
+}
+
+bool XmlDocument::setContent(const QString& text, XmlError& error)
+{
+    return parse(*this, text, error);
+}
+
+bool XmlDocument::setContent(const QByteArray& bytes, XmlError& error)
+{
+    return parse(*this, bytes, error);
+}
+
+bool XmlDocument::hasOwnRoot() const
+{
+    return documentElement().tagName() == rootName_;
+}
+
+void XmlDocument::replaceChild(const QDomElement& element)
+{
+    if (!hasOwnRoot()) {
+        Debug::line(1, "XmlDocument - creating document element named ", rootName_);
+        clear();
+        appendChild(createElement(rootName_)).appendChild(element);
+        return;
+    }
+
+    QDomElement root = documentElement();
+    const QDomElement old = root.firstChildElement(element.tagName());
+    Debug::line(1, "XmlDocument -", old.isNull() ? " creating node " : " replacing node ", element.tagName(),
+                " inside ", rootName_);
+    if (old.isNull())
+        root.appendChild(element);
+    else
+        root.replaceChild(element, old);
+}
+
+QDomElement XmlDocument::findElement(const QDomDocument& document, const QString& tag)
+{
+    const QDomElement child = document.documentElement().firstChildElement(tag);
+    return child.isNull() ? document.elementsByTagName(tag).item(0).toElement() : child;
+}

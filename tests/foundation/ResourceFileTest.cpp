@@ -1,0 +1,215 @@
+#include "foundation/ResourceFile.h"
+#include "foundation/Debug.h"
+#include "foundation/FileLock.h"
+#include "foundation/XmlMigration.h"
+#include "foundation/XmlOptions.h"
+#include "support/FullDisk.h"
+#include "support/OutputCapture.h"
+#include "support/SandboxTest.h"
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString ResourceName = ".dravinoterc";
+
+/// The settings that the next start would have.
+Options afterRestart()
+{
+    Options options;
+    options.installDefaultOptions();
+    QFile file(XmlOptions::file());
+    XmlDocument document;
+    if (document.setContent(&file))
+        XmlOptions::read(document, options);
+    return options;
+}
+
+pid_t inAnotherProcess(const std::function<bool()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work() ? 0 : 1);
+    return child;
+}
+
+int waitFor(pid_t child)
+{
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+class ResourceFileTest : public SandboxTest
+{
+    Q_OBJECT
+
+private slots:
+    void recordsWhatIsNotDefault()
+    {
+        const File file = makeFile(ResourceName, "<Resources><ImageList><Image/></ImageList></Resources>");
+        Options& options = XmlOptions::get();
+        options.set(Setting::TAB_SIZE, 4);
+        options.set("TEXT", Option("a <\né").setComments("why"));
+        options.add(Setting::PIXMAP_PATH, Option("/mine").setCurrent(true));
+        QVERIFY(XmlOptions::write());
+
+        const QByteArray content = contentOf(file);
+        QVERIFY(content.startsWith("<Resources>\n <ImageList>\n  <Image/>\n </ImageList>\n <Options>\n"
+                                   "  <SpecialOption Value=\"PIXMAP_PATH\"/>\n  <Option>\n   <Name>PIXMAP_PATH</Name>\n"
+                                   "   <Value>/mine</Value>\n   <flags>3</flags>\n  </Option>\n"));
+        QVERIFY(!content.contains("RC_FILE") && !content.contains("WRAP_TEXT"));
+
+        const Options read = afterRestart();
+        QVERIFY(!XmlOptions::differs(options, read));
+        QCOMPARE(read.option("TEXT").comments(), "why");
+        QCOMPARE(read.option(Setting::TAB_SIZE).defaultRaw(), "");
+        QVERIFY((FullDisk(), XmlOptions::write())); // nothing differs, so nothing is written
+    }
+
+    void readsTheAttributeForm()
+    {
+        makeFile(ResourceName, "<Resources><Options><WRAP_TEXT Value='1'/>"
+                               "<Option Name='TAB_SIZE' Value='7' flags='2'><odd/></Option></Options></Resources>");
+        QCOMPARE(outputOf([] { XmlOptions::read(); }), "XmlOption::XmlOption - unrecognized child odd.\n");
+        QCOMPARE(XmlOptions::get().get<int>(Setting::TAB_SIZE), 7);
+        QCOMPARE(XmlOptions::get().get<bool>(Setting::WRAP_TEXT), false);
+    }
+
+    void retriesAFailedWrite()
+    {
+        QVERIFY(XmlOptions::write());
+        const QByteArray before = contentOf(XmlOptions::file());
+        XmlOptions::get().set(Setting::TAB_SIZE, 4);
+
+        QVERIFY(!(FullDisk(), XmlOptions::write()));
+        QCOMPARE(contentOf(XmlOptions::file()), before);
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(afterRestart().get<int>(Setting::TAB_SIZE), 4);
+    }
+
+    void keepsADamagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut off") << QByteArray("<Resources><ImageList><Image a='1'/><Ima");
+        QTest::newRow("foreign") << QByteArray("<html/>");
+        QTest::newRow("binary") << QByteArray("\0\xff\x01", 3);
+    }
+    void keepsADamagedFile()
+    {
+        QFETCH(QByteArray, content);
+        const File file = makeFile(ResourceName, content);
+        makeFile(ResourceName + "_0", "an earlier one");
+        QVERIFY(!XmlOptions::read());
+
+        // First there is no room for the copy, then only for the copy.
+        QVERIFY(!(FullDisk(1), XmlOptions::write()));
+        OutputCapture output;
+        const Result second = (FullDisk(400), XmlOptions::write());
+        const QString line = output.finish();
+        QVERIFY(!second);
+        QVERIFY(line.contains(file + " ") && line.contains(file + "_1"));
+        QCOMPARE(contentOf(file), content);
+
+        QVERIFY(XmlOptions::write());
+        QVERIFY(XmlOptions::read());
+        QCOMPARE(contentOf(file + "_1"), content);
+        QCOMPARE(file.path().listFiles(File::ShowHidden).size(), 3);
+    }
+
+    void emptyFileIsNotDamaged()
+    {
+        const File file = makeFile(ResourceName);
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
+    }
+
+    void parsesOnlyChangedBytes()
+    {
+        const auto parsesDuringWrite = [](int tabSize) {
+            XmlOptions::get().set(Setting::TAB_SIZE, tabSize);
+            Debug::setLevel(1);
+            const QString trace = outputOf(XmlOptions::writeOrTrace);
+            Debug::setLevel(0);
+            return trace.count("ResourceFile - parsing");
+        };
+        const File file = makeFile(ResourceName, "<Resources><Mine/></Resources>");
+        QCOMPARE(parsesDuringWrite(3), 1);
+        QCOMPARE(parsesDuringWrite(4), 0);
+
+        // Neither size nor second tells of this change.
+        QVERIFY(file.write(contentOf(file).replace("Mine", "Your")));
+        QCOMPARE(parsesDuringWrite(5), 1);
+        QVERIFY(contentOf(file).contains("<Your/>"));
+    }
+
+    void processesDoNotUndoEachOther()
+    {
+        constexpr int Rounds = 40;
+        const ResourceFile resources(XmlOptions::file());
+        const auto countUp = [&resources](const QString& tag) {
+            const auto next = [&tag](XmlDocument& document) {
+                QDomElement element = document.createElement(tag);
+                element.setAttribute("n", XmlDocument::findElement(document, tag).attribute("n").toInt() + 1);
+                return element;
+            };
+            int done = 0;
+            while (done < Rounds && resources.update(next))
+                ++done;
+            return done == Rounds;
+        };
+
+        const pid_t child = inAnotherProcess([&] { return countUp("A"); });
+        QVERIFY(countUp("B"));
+        QCOMPARE(waitFor(child), 0);
+        QCOMPARE(contentOf(XmlOptions::file()).count("n=\"" + QByteArray::number(Rounds)), 2);
+    }
+
+    void lockOfAKilledProcessDoesNotBlock()
+    {
+        waitFor(inAnotherProcess([] {
+            FileLock lock(XmlOptions::file());
+            return lock.acquire() && std::raise(SIGKILL) == 0;
+        }));
+        QVERIFY(homeFile(ResourceName + ".lock").exists());
+        QVERIFY(XmlOptions::write());
+    }
+
+    void migratesOnceAndSafely()
+    {
+        const File oldFile = makeFile("named", "<Old><Image/></Old>");
+        XmlOptions::get().setRaw("DB_FILE", oldFile);
+        QVERIFY(XmlOptions::write());
+        const XmlMigration migration(homeFile("usual"), "DB_FILE", "ImageList");
+
+        OutputCapture output;
+        QVERIFY(!(FullDisk(400), migration.run()));
+        QVERIFY(oldFile.exists());
+
+        QVERIFY(migration.run());
+        QVERIFY(!oldFile.exists());
+        QVERIFY(contentOf(XmlOptions::file())
+                    .endsWith("</Options>\n <ImageList>\n  <Image/>\n </ImageList>\n</Resources>\n"));
+
+        const File later = makeFile("usual", "<Old/>");
+        QVERIFY(!migration.run());
+        QVERIFY(later.exists());
+    }
+
+    void migrationNeverRemovesTheResourceFile()
+    {
+        XmlOptions::get().setRaw("DB_FILE", XmlOptions::file());
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(outputOf([] { XmlMigration(File("usual"), "DB_FILE", "ImageList").run(); }),
+                 "XmlMigration::run - could not find old file usual. Aborted.\n");
+        QVERIFY(XmlOptions::file().exists());
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ResourceFileTest)
+#include "ResourceFileTest.moc"

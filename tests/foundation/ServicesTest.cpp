@@ -1,0 +1,139 @@
+#include "foundation/CounterMap.h"
+#include "foundation/Debug.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/TextSeparator.h"
+#include "foundation/TimeStamp.h"
+#include "foundation/Util.h"
+#include "support/OutputCapture.h"
+#include "support/SandboxTest.h"
+
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Space {
+template <typename T>
+struct Traced
+{
+    const QMap<T, T>* lookUp(const QList<T>&) const
+    {
+        Debug::entry();
+        return nullptr;
+    }
+};
+} // namespace Space
+
+/// Counters, traces, Qt's messages, the environment and time stamps.
+class ServicesTest : public SandboxTest
+{
+    Q_OBJECT
+
+private slots:
+    void countsLiveObjectsAcrossThreads()
+    {
+        const auto count = [] { return CounterMap::get().counts().value("Sample", -1); };
+        QCOMPARE(count(), -1);
+        {
+            Counter first("Sample");
+            const Counter copy(first);
+            first = copy;
+
+            const auto churn = [] {
+                for (int index = 0; index < 20'000; ++index) {
+                    const Counter sample("Sample");
+                    const Counter other(std::to_string(index % 500));
+                }
+            };
+            const std::unique_ptr<QThread> worker(QThread::create(churn));
+            worker->start();
+            churn();
+            worker->wait();
+            QCOMPARE(count(), 2);
+        }
+        QCOMPARE(count(), 0);
+    }
+
+    void tracesByLevel()
+    {
+        const auto traceAt = [](int level) {
+            Debug::setLevel(level);
+            return outputOf([] {
+                Debug::trace(0, "zero ");
+                Debug::trace("one ");
+                Space::Traced<int>().lookUp({});
+                Debug::line(2, "two ", 2);
+                Debug::stream(3) << "three" << Qt::endl;
+            });
+        };
+        QCOMPARE(traceAt(-1), "");
+        QCOMPARE(traceAt(0), "zero ");
+        QCOMPARE(traceAt(2), "zero one Traced::lookUp.\ntwo 2\n");
+    }
+
+    void filtersQtMessages()
+    {
+        OutputCapture errors(stderr);
+        ErrorHandler::Throw(QtDebugMsg, "chatter");
+        ErrorHandler::Throw(QtWarningMsg, "so: QPainter::end: Painter not active, aborted!");
+        ErrorHandler::Throw(QtWarningMsg, "odd");
+        ErrorHandler::Throw(QtCriticalMsg, "bad");
+        QCOMPARE(errors.finish(), "ErrorHandler::Throw - warning: odd\nErrorHandler::Throw - unknown: bad\n");
+    }
+
+    void abortsOnFatalMessage()
+    {
+        OutputCapture errors(stderr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCoreFile{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCoreFile);
+            std::signal(SIGABRT, SIG_DFL);
+            ErrorHandler::Throw(QtFatalMsg, "QSocketNotifier: invalid socket");
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QCOMPARE(errors.finish(), "ErrorHandler::Throw - fatal: QSocketNotifier: invalid socket\n");
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+    }
+
+    void findsTheUser()
+    {
+        qunsetenv("USERNAME");
+        qunsetenv("USER");
+        QCOMPARE(Util::user(), "unknown user");
+        qputenv("USER", "a=b");
+        QCOMPARE(Util::user(), "a=b");
+        qputenv("USERNAME", "");
+        QCOMPARE(Util::user(), "");
+    }
+
+    void knowsAllSeparators() { QCOMPARE(TextSeparator::get().all().size(), 29); }
+
+    void formatsAndNormalisesTime()
+    {
+        TimeStamp stamp;
+        QCOMPARE(stamp.toString(TimeStamp::DateTime), "Unknown");
+        QCOMPARE(stamp.year(), 0);
+
+        stamp.setTime(QDateTime(QDate(2026, 12, 21), QTime(5, 51, 38)).toSecsSinceEpoch());
+        QCOMPARE(stamp.toString(TimeStamp::Long), "21 Dec 2026 05::51::38 (Mon)");
+        QCOMPARE(stamp.toString(TimeStamp::DateTime), "21/12/2026 05:51");
+        QCOMPARE(stamp.toString(TimeStamp::Format(9)), "Unknown");
+
+        const TimeStamp before = stamp;
+        stamp.setMonth("NOV");
+        stamp.setMonth("January");
+        stamp.setDay(31);
+        stamp.makeTime();
+        QCOMPARE(stamp.toString(TimeStamp::DateUS), "2026/12/01");
+        QVERIFY(stamp < before);
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ServicesTest)
+#include "ServicesTest.moc"

@@ -1,0 +1,139 @@
+#include "foundation/XmlDocument.h"
+#include "foundation/XmlFileRecord.h"
+#include "foundation/XmlOption.h"
+#include "foundation/XmlString.h"
+#include "support/OutputCapture.h"
+#include "support/SandboxTest.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+QDomElement parsed(const QByteArray& bytes)
+{
+    static XmlDocument document;
+    return document.setContent(bytes) ? document.documentElement() : QDomElement();
+}
+
+} // namespace
+
+class XmlTest : public SandboxTest
+{
+    Q_OBJECT
+
+private slots:
+    void protectsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("markup") << "a<b&\""
+                                << "aXML_LTbXML_ANDXML_QUOTE";
+        QTest::newRow("letters") << "éÉ\t😀"
+                                 << "XML_ECUTEÉXML_TAB😀";
+        QTest::newRow("not a token") << "XML_FILE XML_CODE"
+                                     << "XML_FILE XML_CODE";
+        QTest::newRow("a token") << "XML_TAB.png"
+                                 << "XML_CODE0058ML_TAB.png";
+        QTest::newRow("control") << "a\x1b"
+                                 << "aXML_CODE001B";
+    }
+    void protectsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(XmlString(text).protect(), written);
+        QCOMPARE(XmlString(written).restore(), text);
+    }
+
+    void anyTextSurvivesAFile()
+    {
+        const QStringList pieces{"XML_",   "XML_NONE",    "LT",          "TAB",       "CODE", "00",  "58",
+                                 "<",      "é",           " ",           "\r",        "\n",   "]]>", "\x01",
+                                 QChar(0), QChar(0xfffe), QChar(0xffff), QChar(0xa0), "😀"};
+        QRandomGenerator random(1);
+        for (int run = 0; run < 3000; ++run) {
+            QString text;
+            for (int count = random.bounded(1, 7); count > 0; --count)
+                text += pieces[random.bounded(pieces.size())];
+
+            QDomDocument option;
+            option.appendChild(XmlOption("NAME", text).DomElement(option));
+            QCOMPARE(XmlOption(parsed(option.toByteArray())).text(), text);
+
+            text += QChar(0xd800); // a path, unlike a setting, can hold half a surrogate pair
+            QDomDocument record;
+            record.appendChild(XmlFileRecord(FileRecord(text)).domElement(record));
+            QCOMPARE(XmlFileRecord(parsed(record.toByteArray())).file(), File(text));
+        }
+    }
+
+    void locatesErrors()
+    {
+        QFile file(makeFile("bad.xml", "<a>\n<b></a>"));
+        XmlDocument document;
+        QVERIFY(!document.setContent(&file));
+        QCOMPARE(document.error().toString(),
+                 file.fileName() + ": message: " + document.error().message() + " at line 2, column 7");
+    }
+
+    void limitsDepth()
+    {
+        const auto nested = [](int depth) {
+            return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+        };
+        XmlDocument document;
+        QVERIFY(document.setContent(nested(256)));
+        QVERIFY(!document.setContent(nested(257)));
+        QVERIFY(!document.setContent(QString(nested(150'000))));
+    }
+
+    void replacesOneChild_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("in place") << "<Resources><A>old</A><B/></Resources>"
+                                  << "<Resources><A/><B/></Resources>";
+        QTest::newRow("namesake deeper down") << "<Resources><B><A/></B></Resources>"
+                                              << "<Resources><B><A/></B><A/></Resources>";
+        QTest::newRow("foreign") << "<Other><B/></Other>"
+                                 << "<Resources><A/></Resources>";
+    }
+    void replacesOneChild()
+    {
+        QFETCH(QString, before);
+        XmlDocument document;
+        QVERIFY(document.setContent(before));
+        document.replaceChild(document.createElement("A"));
+        QTEST(document.toString(-1), "after");
+    }
+
+    void rewritesAnotherEncodingAsUtf8()
+    {
+        XmlDocument document;
+        QVERIFY(document.setContent(QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xc9</a>")));
+        QCOMPARE(parsed(document.toByteArray()).text(), "É");
+    }
+
+    void readsAndWritesFileRecords()
+    {
+        OutputCapture output;
+        const XmlFileRecord first(parsed("<record file='aXML_LT' time='4102444800' valid='no' flags='5' icon='XML_LT'>"
+                                         "<property name='n' value='XML_GT' odd=''/><property name='empty' value=''/>"
+                                         "<other/></record>"));
+        QCOMPARE(output.finish(), "XmlFileRecord::XmlFileRecord - unrecognized attribute odd\n"
+                                  "XmlFileRecord::XmlFileRecord - unrecognized child other\n");
+
+        QDomDocument document;
+        for (const XmlFileRecord& record : {first, XmlFileRecord(first.domElement(document))}) {
+            QCOMPARE(record.file(), File("a<"));
+            QCOMPARE(record.time(), 4102444800);
+            QCOMPARE(record.flags(), 5u);
+            QVERIFY(!record.isValid());
+            QCOMPARE(record.properties().size(), 2);
+            QCOMPARE(record.property("icon") + record.property("n"), "XML_LT>");
+        }
+    }
+};
+
+DRAVINOTE_TEST_MAIN(XmlTest)
+#include "XmlTest.moc"
