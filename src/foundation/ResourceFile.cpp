@@ -65,13 +65,18 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
     if (const Result result = file_.read(bytes); !result && file_.exists())
         return result;
 
+    // Nothing of a damaged file is carried over: what the parser got of it may end in the middle of a record.
     Content content = parse(bytes);
+    const bool damaged = content.isDamaged();
+    if (!content.wellFormed)
+        content.document = XmlDocument();
+
     const QDomElement element = makeElement(content.document);
     if (element.isNull())
         return Result::success();
     if (!locked)
         return locked;
-    if (const Result kept = content.isDamaged() ? _keepCopy(bytes) : Result::success(); !kept)
+    if (const Result kept = damaged ? _keepCopy(bytes) : Result::success(); !kept)
         return kept;
 
     // From here on the document is ahead of the file, until the write has succeeded.

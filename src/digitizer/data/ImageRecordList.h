@@ -1,0 +1,110 @@
+#pragma once
+
+#include "digitizer/data/ImageRecord.h"
+#include "foundation/Counter.h"
+#include "foundation/QOrderedSet.h"
+#include "foundation/Result.h"
+#include "foundation/ValidFileThread.h"
+
+#include <QObject>
+
+#include <map>
+#include <set>
+
+/// The record database: every image record, kept in the element "ImageList" of the resource file (RC_FILE).
+///
+/// It loads itself when it is made and writes itself when the application is about to quit. Other instances of the
+/// program may share the file: a write carries over this instance's changes only, and leaves theirs.
+class ImageRecordList : public QObject, private Counter
+{
+    Q_OBJECT
+
+public:
+    explicit ImageRecordList(QObject* parent = nullptr);
+
+    bool contains(const ImageRecord& record) const { return contains(record.path(), record.version()); }
+    /// A negative version stands for any, here and in remove().
+    bool contains(const File& file, int version) const;
+    /// The lowest version of the file that is not stored.
+    int firstFreeVersion(const File& file) const;
+    int size() const { return static_cast<int>(records_.size()); }
+
+    /// What menus and pages show, and what is written: at most maxSize() records.
+    ImageRecord::List records() const { return _truncatedList(records_); }
+    /// DB_SIZE. Below 1 there is no limit.
+    int maxSize() const { return maxSize_; }
+
+    /// The newest record whose image exists now (with the check off, the newest), else the empty record.
+    ImageRecord lastValidFile();
+
+    /// @name Adding. The reference is to the stored record, and holds until the next change.
+    /// @{
+    /// Gives the stored record, made empty when there is none.
+    const ImageRecord& add(const File& file, int version = 0) { return _add(ImageRecord(file, version), false, true); }
+    /// Stores the record, or gives its data and its later time to the stored one of the same path and version.
+    const ImageRecord& add(const ImageRecord& record) { return _add(record, true, true); }
+    /// @}
+
+    void remove(const File& file, int version);
+    void set(const ImageRecord::List& records);
+    void clear() { records_.clear(); }
+
+    /// Whether the images' existence is checked, and the records of missing ones are the first to go.
+    bool check() const { return check_; }
+    void setCheck(bool on) { check_ = on; }
+    bool cleanEnabled() const { return check_ ? invalidFilesFound_ : !records_.isEmpty(); }
+    /// Removes the records of missing images; with the check off, all records.
+    void clean();
+
+    /// The resource file, which read() and write() use when they are given no other.
+    const File& dbFile() const { return dbFile_; }
+    /// Merges the file's records into those held.
+    Result read(const File& file = File());
+    /// After a failure the file is as it was, and the records stay in memory.
+    Result write(const File& file = File());
+    /// True when the write at quit has failed. It has then said so at trace level 0.
+    bool finalWriteFailed() const { return finalWriteFailed_; }
+
+public slots:
+    /// Starts a check in the background, unless one is running. validFilesChecked() follows.
+    void checkValidFiles();
+
+signals:
+    void validFilesChecked();
+    void contentsChanged();
+
+private:
+    using Key = std::pair<QString, int>;
+    using RecordMap = std::map<Key, ImageRecord>;
+
+    void _processRecords(const FileRecord::List& records, bool hasInvalidRecords);
+    void _updateConfiguration();
+    void _saveConfiguration();
+
+    bool _setDBFile(const File& file);
+    void _setMaxSize(int size) { maxSize_ = size; }
+    const ImageRecord& _add(const ImageRecord& record, bool update, bool emitSignal);
+    ImageRecord::List _truncatedList(ImageRecord::List records) const;
+    QOrderedSet<FileRecord> _fileRecords() const;
+
+    Result _writeShared();
+    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, bool fileHasList) const;
+    bool _isChangedHere(const ImageRecord& record) const;
+
+    int maxSize_ = -1;
+    bool check_ = true;
+    bool invalidFilesFound_ = false;
+    bool finalWriteFailed_ = false;
+    ValidFileThread thread_;
+    ImageRecord::List records_;
+    File dbFile_;
+
+    /// This instance's records as they were at its last read or write. What differs from these is its own change.
+    RecordMap synchronized_;
+    /// Records whose absence from the file does not mean that another instance removed them.
+    std::set<Key> unwritten_;
+
+    /// The element that was read or written last, with its records, to spare reading it again.
+    QDomElement lastElement_;
+    ImageRecord::List lastRecords_;
+};
