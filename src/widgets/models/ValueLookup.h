@@ -35,7 +35,7 @@ public:
     qsizetype find(const T& value, Predicate accepts)
     {
         const auto firstOf = [&](const auto& positions) {
-            const auto found = std::find_if(positions.begin(), positions.end(), [&](qsizetype position) {
+            const auto found = std::ranges::find_if(positions, [&](qsizetype position) {
                 return Equal()(values_.at(position), value) && accepts(position);
             });
             return found == positions.end() ? NotFound : *found;
