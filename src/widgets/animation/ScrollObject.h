@@ -26,11 +26,11 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    /// These three tell whether they took the event and scroll for it.
+    /// These two tell whether they took the event and scroll for it.
     bool _keyPressed(const QKeyEvent& event);
     bool _wheelTurned(const QObject* receiver, const QWheelEvent& event);
-    bool _scrollBy(Qt::Orientation direction, double distance);
 
+    void _scrollBy(Qt::Orientation direction, double distance);
     void _stop();
     QScrollBar& _scrollBar(Qt::Orientation direction) const;
     /// False when the position lies beyond an end of the scroll bar.
