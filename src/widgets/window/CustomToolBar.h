@@ -27,7 +27,6 @@ public:
     /// @{
     void setMovable(bool movable);
     void setIconSize(const QSize& size);
-    void setToolButtonStyle(Qt::ToolButtonStyle style);
     /// @}
 
     /// True until the tool bar has taken the window's lock setting, or was made movable or fixed.
@@ -56,6 +55,5 @@ private:
     QAction* visibilityAction_ = nullptr;
     bool transparent_ = false;
     bool iconSizeFromOptions_ = true;
-    bool buttonStyleFromOptions_ = true;
     bool lockFromOptions_ = true;
 };

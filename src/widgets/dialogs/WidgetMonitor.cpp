@@ -1,0 +1,95 @@
+#include "widgets/dialogs/WidgetMonitor.h"
+
+#include "foundation/Debug.h"
+#include "foundation/XmlOptions.h"
+
+#include <QScreen>
+#include <QTimerEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr int SaveDelayMs = 200;
+
+constexpr QLatin1StringView WidthSuffix{"_WIDTH"};
+constexpr QLatin1StringView HeightSuffix{"_HEIGHT"};
+constexpr QLatin1StringView XSuffix{"_X"};
+constexpr QLatin1StringView YSuffix{"_Y"};
+
+} // namespace
+
+WidgetMonitor::WidgetMonitor(QWidget* widget) : QObject(widget), Counter("WidgetMonitor"), widget_(widget)
+{
+    widget->installEventFilter(this);
+}
+
+QSize WidgetMonitor::sizeHint() const
+{
+    if (!_hasOptionName() || !mode_.testFlag(Size))
+        return {};
+
+    const Options& options = XmlOptions::get();
+    const QString widthName = optionName_ + WidthSuffix;
+    const QString heightName = optionName_ + HeightSuffix;
+    if (!options.contains(widthName) || !options.contains(heightName))
+        return {};
+
+    const QSize size(options.get<int>(widthName), options.get<int>(heightName));
+    Debug::line(1, "WidgetMonitor::sizeHint - (", size.width(), ",", size.height(), ")");
+    return size;
+}
+
+bool WidgetMonitor::restoreSize()
+{
+    const QSize size = sizeHint();
+    if (size.isEmpty())
+        return false;
+    widget_->resize(size.boundedTo(widget_->screen()->availableSize()));
+    return true;
+}
+
+bool WidgetMonitor::eventFilter(QObject* object, QEvent* event)
+{
+    if (object != widget_ || !_hasOptionName())
+        return false;
+
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Resize && mode_.testFlag(Size)) || (type == QEvent::Move && mode_.testFlag(Position)))
+        saveTimer_.start(SaveDelayMs, this);
+
+    // Qt has just sized the window from its hint, which it cuts to two thirds of the screen.
+    if (type == QEvent::Show && !event->spontaneous() && !widget_->testAttribute(Qt::WA_Resized) &&
+        widget_->windowState() == Qt::WindowNoState)
+        restoreSize();
+    return false;
+}
+
+void WidgetMonitor::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != saveTimer_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+
+    saveTimer_.stop();
+    if (!_hasOptionName())
+        return;
+    if (mode_.testFlag(Size))
+        _saveWindowSize();
+    if (mode_.testFlag(Position))
+        _saveWindowPosition();
+}
+
+void WidgetMonitor::_saveWindowSize() const
+{
+    Debug::line(1, "WidgetMonitor::_saveWindowSize - (", widget_->width(), ",", widget_->height(), ")");
+    XmlOptions::get().set(optionName_ + WidthSuffix, widget_->width());
+    XmlOptions::get().set(optionName_ + HeightSuffix, widget_->height());
+}
+
+void WidgetMonitor::_saveWindowPosition() const
+{
+    Debug::line(1, "WidgetMonitor::_saveWindowPosition - (", widget_->x(), ",", widget_->y(), ")");
+    XmlOptions::get().set(optionName_ + XSuffix, widget_->x());
+    XmlOptions::get().set(optionName_ + YSuffix, widget_->y());
+}
