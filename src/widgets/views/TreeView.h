@@ -43,7 +43,7 @@ public:
     /// Bit i is set when column i is shown.
     unsigned mask() const;
     void setMask(unsigned mask);
-    /// From the setting, and to it.
+    /// From the setting, and to it. A stored mask that shows no column is ignored.
     void updateMask();
     void saveMask();
 
@@ -87,7 +87,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class Direction { Forward, Backward };
+    /// A walk over the cells: its step, and where it starts again after the end.
+    using Step = QModelIndex (TreeView::*)(const QModelIndex&) const;
+    using End = QModelIndex (TreeView::*)() const;
 
     void _installActions();
     QAction* _addShortcutAction(const QString& text, const QKeySequence& shortcut, void (TreeView::*slot)());
@@ -103,7 +105,9 @@ private:
     void _installFindActions();
     void _findFromDialog();
     void _createBaseFindDialog();
-    bool _find(const TextSelection& request, Direction direction);
+    bool _findForward(const TextSelection& request);
+    bool _findBackward(const TextSelection& request);
+    bool _find(const TextSelection& request, Step next, End restart);
     void _selectMatch(const QModelIndex& cell);
     QString _currentText() const;
     QModelIndex _firstIndex() const;
@@ -111,6 +115,7 @@ private:
     QModelIndex _indexAfter(const QModelIndex& cell) const;
     QModelIndex _indexBefore(const QModelIndex& cell) const;
     QModelIndex _lastCellOfBranch(QModelIndex row) const;
+    bool _showsChildren(const QModelIndex& row) const;
 
     QPointer<ItemModel> itemModel_;
     QList<QMetaObject::Connection> modelConnections_;
