@@ -71,13 +71,15 @@ protected:
 
     void _addSearchedString(const QString& text) { editor_->remember(text); }
     void _updateFindComboBox();
-    void _findNoIncrement();
+    void _stopFindingAsYouType() { disconnect(findAsYouType_); }
 
 private:
+    void _buildEditor();
     QLayout* _buildOptions();
     void _buildButtons();
 
     void _find();
+    void _findNoIncrement();
     void _regExpChecked(bool checked);
     void _updateEntireWord();
 
@@ -92,5 +94,6 @@ private:
     QLabel* notice_ = nullptr;
     QPushButton* findButton_ = nullptr;
     QList<QAbstractButton*> disabledButtons_;
+    QMetaObject::Connection findAsYouType_;
     bool offersEntireWord_ = true;
 };

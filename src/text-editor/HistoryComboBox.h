@@ -3,6 +3,8 @@
 #include "foundation/QOrderedSet.h"
 #include "widgets/editors/CustomComboBox.h"
 
+#include <functional>
+
 /// An editable combo box that offers, and completes from, the texts of a history that it shares with others.
 class HistoryComboBox : public CustomComboBox
 {
@@ -21,8 +23,10 @@ public:
     void synchronize();
 
 private:
-    /// A combo box shows its first item as soon as it has one; the edited text stays here, and nothing is emitted.
-    void _setItems(const QStringList& texts);
+    static constexpr int VisibleCharacters = 15;
+
+    /// Left to itself, a combo box shows its first item as soon as it has one, which would start a search for it.
+    void _keepingText(const std::function<void()>& changeItems);
 
     History& history_;
 };

@@ -58,6 +58,7 @@ protected:
 private:
     void _installActions();
     void _modified(const QString& text);
+    void _updateActions();
     void _updateClearAction();
     void _updateSelectionActions();
     void _updatePasteAction();
