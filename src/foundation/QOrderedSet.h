@@ -24,6 +24,7 @@ public:
 
     /// An equivalent value that is already there stays.
     void insert(const T& value) { map_.insert(value, {}); }
+    void remove(const T& value) { map_.remove(value); }
     void clear() { map_.clear(); }
 
     bool contains(const T& value) const { return map_.contains(value); }
