@@ -83,6 +83,7 @@ void TreeView::_installActions()
 {
     Debug::entry();
     _addShortcutAction(tr("Select All"), QKeySequence::SelectAll, &TreeView::selectAll);
+    _installFindActions();
 
     showHeaderAction_ = new QAction(tr("Show List Header"), this);
     showHeaderAction_->setCheckable(true);

@@ -2,46 +2,20 @@
 
 #include "foundation/XmlOptions.h"
 #include "support/SandboxTest.h"
-#include "widgets/models/NameModels.h"
-#include "widgets/views/ColumnSelectionMenu.h"
 #include "widgets/views/ColumnSortingMenu.h"
 #include "widgets/views/ContextMenu.h"
+#include "widgets/views/ShownView.h"
+#include "widgets/views/SimpleListView.h"
+#include "widgets/views/TextEditionDelegate.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyledItemDelegate>
+#include <QStandardItemModel>
 #include <QTimer>
 
 namespace {
-
-template <typename Model>
-struct Shown
-{
-    explicit Shown(const QString& rows)
-    {
-        model.update(names(rows));
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.resize(400, 300);
-        view.show();
-    }
-
-    QModelIndex row(const QString& path) const { return model.index(Name{path, {}}); }
-
-    void select(const QString& paths)
-    {
-        for (const Name& name : names(paths)) {
-            view.selectionModel()->setCurrentIndex(row(name.path),
-                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-
-    Names selected() const { return model.get(view.selectionModel()->selectedRows()); }
-
-    Model model;
-    TreeView view;
-};
 
 /// The visible entries: "-" is a separator, "*" marks a checked entry and "!" a disabled one.
 QString entriesOf(const QMenu& menu)
@@ -272,6 +246,64 @@ private slots:
         list.select("a");
         QTest::mouseClick(viewport, Qt::RightButton, {}, outside);
         QCOMPARE(list.selected(), Names());
+    }
+
+    void cellIsEditedInPlace()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("old"));
+        TreeView view;
+        view.setModel(&model);
+        view.setItemDelegate(new TextEditionDelegate(&view));
+        view.show();
+
+        view.edit(model.index(0, 0));
+        auto* editor = view.findChild<QLineEdit*>();
+        QCOMPARE(editor->text(), "old");
+        QCOMPARE(editor->geometry(), view.visualRect(model.index(0, 0)));
+        QTest::keyClicks(editor, "new");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(model.item(0)->text(), "new");
+    }
+
+    void simpleListIsAsWideAsItsLabels()
+    {
+        NameList model;
+        model.set(names("a=note"));
+        SimpleListView view;
+        view.setModel(&model);
+        QCOMPARE(view.visibleColumnCount(), 1);
+        QVERIFY(view.isHeaderHidden());
+
+        const int fontHeight = view.fontMetrics().height();
+        QCOMPARE(view.width(), 32 + 2 * fontHeight + 25);
+        model.add(names("Appearance"));
+        QCOMPARE_GT(view.width(), view.fontMetrics().horizontalAdvance("Appearance") + 2 * fontHeight);
+
+        const Name longLabel{QString("word ").repeated(20), {}};
+        model.add(longLabel);
+        QCOMPARE_LE(view.width(), 10 * fontHeight + 26);
+        QCOMPARE_GT(view.sizeHintForIndex(model.index(longLabel)).height(), 3 * fontHeight);
+    }
+
+    void simpleListPutsTheIconAboveTheText()
+    {
+        QPixmap pixmap(64, 64);
+        pixmap.fill(Qt::red);
+        QStandardItemModel model;
+        for (auto* item : {new QStandardItem(pixmap, "a"), new QStandardItem(pixmap, ""), new QStandardItem("a")})
+            model.appendRow(item);
+        SimpleListView view;
+        view.setModel(&model);
+        view.show();
+
+        const auto cell = [&](int row) { return view.visualRect(model.index(row, 0)); };
+        QCOMPARE(cell(1).height(), 32);
+        QCOMPARE(cell(0).height(), cell(2).height() + 32);
+        const QImage image = view.viewport()->grab().toImage();
+        const QPoint corner(cell(0).width() / 2 - 16, 5);
+        QCOMPARE(image.pixelColor(corner), Qt::red);
+        QCOMPARE(image.pixelColor(corner + QPoint(31, 31)), Qt::red);
     }
 
     void headerMenuChoosesColumnsAndSorting()
