@@ -134,6 +134,7 @@ private slots:
         QSignalSpy found(&dialog, &BaseFindDialog::find);
 
         dialog.present(QString(2000, 'z'));
+        QCOMPARE(dialog.editor().lineEdit()->selectedText().size(), 1024);
         QTest::keyClick(&dialog.editor(), Qt::Key_Return);
         const QString cut(1024, 'z');
         QCOMPARE(takeRequests(found),

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QLineEdit>
+#include <QStyle>
 
 class QPainter;
 
@@ -69,7 +70,7 @@ private:
 
     int _frameWidth() const;
     void _reserveClearButton(int gap);
-    void _paintPanel(const QRect& clip);
+    void _paintPrimitive(QStyle::PrimitiveElement element, const QRect& clip);
     bool _offersClearButton() const;
     bool _isOnClearButton(const QMouseEvent& event) const;
     QRect _clearButtonRect() const;

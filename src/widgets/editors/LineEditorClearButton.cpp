@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <utility>
@@ -120,14 +119,17 @@ void LineEditor::paintEvent(QPaintEvent* event)
     }
 
     _setClearButtonVisible(_offersClearButton());
-    _paintPanel(event->rect());
+    _paintPrimitive(QStyle::PE_PanelLineEdit, event->rect());
     QLineEdit::paintEvent(event);
+    // The background of the text has covered the inner edge of the frame.
+    if (hasFrame_)
+        _paintPrimitive(QStyle::PE_FrameLineEdit, contentsRect());
 
     QPainter painter(this);
     _paintClearButton(painter);
 }
 
-void LineEditor::_paintPanel(const QRect& clip)
+void LineEditor::_paintPrimitive(QStyle::PrimitiveElement element, const QRect& clip)
 {
     QStyleOptionFrame panel;
     panel.initFrom(this);
@@ -136,7 +138,7 @@ void LineEditor::_paintPanel(const QRect& clip)
 
     QPainter painter(this);
     painter.setClipRect(clip);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    style()->drawPrimitive(element, &panel, &painter, this);
 }
 
 bool LineEditor::_setClearButtonVisible(bool visible)
