@@ -87,7 +87,7 @@ private:
     void _restoreDefaults();
     bool _confirmDefaults();
 
-    QWidget* _generalGroup(QWidget* parent);
+    void _addGeneralGroup(QWidget* parent);
     void _editPixmapPathList();
     void _editIconTheme();
 
