@@ -65,6 +65,7 @@ private:
     QAction* _addSwitchAction(const QIcon& icon, const QString& text, void (BaseMainWindow::*slot)(bool));
     std::array<Switch, 4> _switches() const { return {lockToolBars_, lockPanels_, showMenuBar_, showStatusBar_}; }
     QString _optionName(const Switch& toggle) const;
+    /// False when the settings do not hold the state.
     bool _load(const Switch& toggle);
     void _store(const Switch& toggle, bool state) const;
 
@@ -80,10 +81,11 @@ private:
     bool _hasStatusBar() const;
     bool _hasToolBars() const;
     bool _hasLockableToolBars() const;
-    /// The toolkit has no panels yet.
+    /// The toolkit has no panels.
     bool _hasDockWidgets() const { return false; }
     QList<QToolBar*> _ownToolBars() const;
     QList<QAction*> _toolBarsActions(QObject* parent) const;
+    /// What the context menu ends with. The action of a single tool bar may be null.
     QList<QAction*> _windowActions(QAction* toolBarAction) const;
 
     Uniconifier uniconifier_{this};
