@@ -138,6 +138,17 @@ public:
     /// Makes the point not valid, at (0, 0) and without errors.
     void clear();
 
+    /// @name The id, by which the marker list tells markers apart as they move, also two at one pixel
+    /// Copies keep it. It is not stored, and no comparison looks at it.
+    /// @{
+    using Id = quint64;
+    static constexpr Id NoId = 0;
+    Id id() const { return id_; }
+    void setId(Id id) { id_ = id; }
+    /// Takes an id that no other point has had. GUI thread only.
+    void renewId() { id_ = ++lastId_; }
+    /// @}
+
     /// True when the graph position comes from a valid reference frame.
     bool isValid() const { return valid_; }
     void setValid(bool valid) { valid_ = valid; }
@@ -184,6 +195,9 @@ public:
     QDomElement domElement(const QString& name, QDomDocument& document) const;
 
 private:
+    static inline Id lastId_ = NoId;
+
+    Id id_ = NoId;
     bool valid_ = true;
     PointF global_;
     PointF local_;
