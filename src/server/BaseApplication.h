@@ -2,9 +2,8 @@
 
 #include "server/BaseCoreApplication.h"
 
+#include <QAction>
 #include <QIcon>
-
-class QAction;
 
 /// The desktop side of the application object: its icon, fonts and icon theme, and the actions that every program has.
 class BaseApplication : public BaseCoreApplication
@@ -40,12 +39,21 @@ public:
     /// @}
 
 public slots:
-    /// Also rejects the dialogs that are open.
-    void quit() override;
-
     /// Shows the wait cursor until idle().
     void busy();
     void idle();
+
+protected:
+    /// An action that this object owns, and that calls the slot.
+    template <typename Receiver, typename Slot>
+    QAction* _makeAction(Receiver* receiver, Slot slot, const QIcon& icon, const QString& text,
+                         const QKeySequence& shortcut = QKeySequence())
+    {
+        auto* action = new QAction(icon, text, this);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, receiver, slot);
+        return action;
+    }
 
 protected slots:
     /// Runs the configuration dialog.

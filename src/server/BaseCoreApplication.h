@@ -46,7 +46,7 @@ public:
 
 public slots:
     /// Ends the program at any moment: also from below a dialog, and before the event loop runs.
-    virtual void quit();
+    void quit();
 
     /// These do nothing without a single-instance manager.
     void sendServerCommand(Server::ServerCommand::CommandType type);

@@ -1,0 +1,304 @@
+#include "server/ApplicationManager.h"
+
+#include "foundation/Debug.h"
+#include "foundation/XmlOptions.h"
+#include "server/ServerSettings.h"
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <utility>
+
+namespace Server {
+
+namespace {
+
+constexpr QLatin1StringView HostOption{"--server-host"};
+constexpr QLatin1StringView PortOption{"--server-port"};
+
+constexpr unsigned DefaultPort = 8090;
+
+// In milliseconds.
+constexpr int DefaultReplyTimeout = 2000;
+constexpr int ShortestReconnectPause = 50;
+constexpr int LongestReconnectPause = 60000;
+constexpr int LastingConnectionAge = 1000;
+
+int replyTimeout()
+{
+    const Options& options = XmlOptions::get();
+    const int delay =
+        options.contains(Setting::SERVER_TIMEOUT_DELAY) ? options.get<int>(Setting::SERVER_TIMEOUT_DELAY) : 0;
+    return delay > 0 ? delay : DefaultReplyTimeout;
+}
+
+} // namespace
+
+ApplicationManager::ApplicationManager(QObject* parent)
+    : QObject(parent),
+      Counter("ApplicationManager"),
+      client_(new Client(this, new QTcpSocket(this))),
+      server_(new QTcpServer(this))
+{
+    Debug::entry();
+    setApplicationName("Generic Application");
+
+    QTcpSocket* socket = client_->socket();
+    socket->setProxy(QNetworkProxy::NoProxy);
+    server_->setProxy(QNetworkProxy::NoProxy);
+    replyTimer_.setSingleShot(true);
+    reconnectTimer_.setSingleShot(true);
+
+    connect(server_, &QTcpServer::newConnection, this, &ApplicationManager::_newConnection);
+    connect(socket, &QTcpSocket::errorOccurred, this, &ApplicationManager::_error);
+    connect(socket, &QTcpSocket::connected, this, &ApplicationManager::_connected);
+    connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_serverConnectionClosed);
+    connect(client_, &Client::commandAvailable, this, &ApplicationManager::_process);
+    connect(&replyTimer_, &QTimer::timeout, this, &ApplicationManager::_proceedWithoutAnswer);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &ApplicationManager::_initializeClient);
+
+    storeAddress(CommandLineArguments());
+}
+
+ApplicationManager::~ApplicationManager()
+{
+    Debug::entry();
+
+    // The port is free by the time that anybody learns of the loss of this server.
+    server_->close();
+    client_->socket()->disconnect(this);
+    delete client_;
+    delete server_;
+}
+
+CommandLineParser ApplicationManager::commandLineParser(const CommandLineArguments& arguments, bool ignoreWarnings)
+{
+    Debug::line(1, "ApplicationManager::commandLineParser");
+
+    using Tag = CommandLineParser::Tag;
+    CommandLineParser parser;
+    parser.setGroup(CommandLineParser::serverGroup());
+    parser.registerFlag(Tag(ReplaceFlag, "-r"), tr("replace existing application instance with new one"));
+    parser.registerFlag(Tag(AbortFlag, "-q"), tr("exit existing instance"));
+    parser.registerFlag(NoServerFlag, tr("ignore server mode. Run new application instance"));
+    parser.registerOption(HostOption, tr("string"), tr("use specified host for server communication"));
+    parser.registerOption(PortOption, tr("integer"), tr("use specified port for server communication"));
+    if (!arguments.isEmpty())
+        parser.parse(arguments, ignoreWarnings);
+    return parser;
+}
+
+void ApplicationManager::storeAddress(const CommandLineArguments& arguments)
+{
+    Options& options = XmlOptions::get();
+    if (!options.contains(Setting::SERVER_HOST))
+        options.setRaw(Setting::SERVER_HOST, QHostAddress(QHostAddress::LocalHost).toString(), true);
+    if (!options.contains(Setting::SERVER_PORT))
+        options.set(Setting::SERVER_PORT, DefaultPort, true);
+
+    const CommandLineParser parser = commandLineParser(arguments);
+    if (parser.hasOption(HostOption))
+        options.setRaw(Setting::SERVER_HOST, parser.option(HostOption));
+    if (parser.hasOption(PortOption))
+        options.set(Setting::SERVER_PORT, parser.option(PortOption).toUInt());
+}
+
+void ApplicationManager::setApplicationName(const QString& name)
+{
+    Debug::line(1, "ApplicationManager::setApplicationName - ", name);
+    id_ = ApplicationId(name);
+    id_.setPid(QCoreApplication::applicationPid());
+}
+
+void ApplicationManager::initialize(const CommandLineArguments& arguments)
+{
+    Debug::trace("ApplicationManager::init.\n");
+    arguments_ = arguments;
+
+    storeAddress(arguments);
+    host_ = QHostAddress(XmlOptions::get().text(Setting::SERVER_HOST));
+    port_ = static_cast<quint16>(XmlOptions::get().get<unsigned>(Setting::SERVER_PORT));
+    Debug::line(1, "ApplicationManager::initialize - port: ", port_);
+
+    _initializeClient();
+    Debug::trace("ApplicationManager::init. done.\n");
+}
+
+bool ApplicationManager::_setState(State state)
+{
+    return std::exchange(state_, state) != state;
+}
+
+void ApplicationManager::_initializeClient()
+{
+    Debug::line(1, "ApplicationManager::_initializeClient - connecting to host: ", host_.toString(), " port: ", port_);
+
+    client_->socket()->abort();
+    reconnectTimer_.stop();
+    emit initialized();
+    _setState(AwaitingReply);
+
+    // One time-out covers all attempts, so that no listener can put off the answer for ever.
+    if (!replyTimer_.isActive())
+        _startTimer();
+
+    ServerCommand request(id_, ServerCommand::Request);
+    request.setArguments(arguments_);
+    client_->sendCommand(request);
+
+    // Last, since it can fail before it returns.
+    client_->socket()->connectToHost(host_, port_);
+}
+
+void ApplicationManager::_startTimer()
+{
+    replyTimer_.start(replyTimeout());
+}
+
+void ApplicationManager::_connected()
+{
+    // The server gets its whole time, however long this process took to reach its event loop.
+    if (!connectionAge_.isValid())
+        _startTimer();
+    connectionAge_.start();
+}
+
+void ApplicationManager::_error(QAbstractSocket::SocketError error)
+{
+    const QString text = client_->socket()->errorString();
+    Debug::line(1, "ApplicationManager::_error - error:", text);
+
+    if (error != QAbstractSocket::ConnectionRefusedError)
+        Debug::line(1, "ApplicationManager::_error - unhandled error:", text);
+
+    // The end of a connection that was made comes as disconnected() too.
+    if (state_ == Stopped || client_->socket()->state() == QAbstractSocket::ConnectedState)
+        return;
+
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        _reconnectLater();
+    } else if (error == QAbstractSocket::ConnectionRefusedError && !serverInitialized_) {
+        _initializeServer();
+        reconnectTimer_.start(0);
+    } else {
+        _proceedWithoutAnswer();
+    }
+}
+
+void ApplicationManager::_serverConnectionClosed()
+{
+    Debug::trace("ApplicationManager::_serverConnectionClosed - lost connection to server.\n");
+
+    // If a predecessor was the server, it has finished. An instance that is to run asks anew before it starts, which
+    // leaves no moment without a server while it builds its window.
+    awaitsPredecessor_ = false;
+    if (state_ == Stopped) {
+        _proceedWithoutAnswer();
+        return;
+    }
+    if (std::exchange(heldAnswer_, std::nullopt))
+        _setState(AwaitingReply);
+
+    serverInitialized_ = false;
+    if (connectionAge_.hasExpired(LastingConnectionAge))
+        reconnectPause_ = 0;
+    _reconnectLater();
+}
+
+void ApplicationManager::_reconnectLater()
+{
+    if (reconnectTimer_.isActive())
+        return;
+    reconnectTimer_.start(reconnectPause_);
+    reconnectPause_ = std::clamp(2 * reconnectPause_, ShortestReconnectPause, LongestReconnectPause);
+}
+
+void ApplicationManager::_proceedWithoutAnswer()
+{
+    Debug::entry();
+    replyTimer_.stop();
+    awaitsPredecessor_ = false;
+
+    if (heldAnswer_) {
+        _report(*std::exchange(heldAnswer_, std::nullopt));
+    } else if (state_ == AwaitingReply) {
+        const CommandLineParser parser = commandLineParser(arguments_);
+        if (parser.hasFlag(AbortFlag) && !parser.hasFlag(ReplaceFlag))
+            _takeAnswer(ServerCommand(id_, ServerCommand::Denied), Stopped);
+        else
+            _takeAnswer(ServerCommand(id_, ServerCommand::Accepted), Running);
+    }
+}
+
+void ApplicationManager::_process(const ServerCommand& command)
+{
+    Debug::line(1, "ApplicationManager::_process -  app:", command.id().name(), " command: ", command.commandName());
+    if (!command.id().isValid() || command.id() != id_)
+        return;
+
+    switch (command.command()) {
+    case ServerCommand::Accepted:
+    case ServerCommand::Denied:
+        if (state_ == AwaitingReply)
+            _takeAnswer(command, command.command() == ServerCommand::Accepted ? Running : Stopped);
+        break;
+
+    case ServerCommand::Abort:
+        if (state_ == Running) {
+            heldAnswer_.reset();
+            _setState(Stopped);
+            _report(command);
+        }
+        break;
+
+    case ServerCommand::Raise:
+        if (state_ == Running) {
+            client_->sendCommand(ServerCommand(id_, ServerCommand::Alive));
+            emit commandRecieved(command);
+        }
+        break;
+
+    case ServerCommand::Killed:
+        emit commandRecieved(command);
+        _notePredecessorKilled();
+        break;
+
+    default:
+        emit commandRecieved(command);
+    }
+}
+
+void ApplicationManager::_takeAnswer(const ServerCommand& answer, State state)
+{
+    _setState(state);
+    if (state == Stopped)
+        reconnectTimer_.stop();
+
+    const CommandLineParser parser = commandLineParser(std::exchange(arguments_, CommandLineArguments()));
+    if (awaitsPredecessor_ && (parser.hasFlag(ReplaceFlag) || parser.hasFlag(AbortFlag)))
+        heldAnswer_ = answer;
+    else
+        _report(answer);
+}
+
+/// The server announces a predecessor's end twice: before the answer, when it tells it to quit, and after the answer,
+/// when its connection closes. That is the last thing that an instance does.
+void ApplicationManager::_notePredecessorKilled()
+{
+    if (heldAnswer_)
+        _proceedWithoutAnswer();
+    else if (state_ == AwaitingReply)
+        awaitsPredecessor_ = true;
+}
+
+void ApplicationManager::_report(const ServerCommand& answer)
+{
+    replyTimer_.stop();
+    awaitsPredecessor_ = false;
+    emit commandRecieved(answer);
+}
+
+} // namespace Server

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "foundation/CommandLineParser.h"
+#include "foundation/Counter.h"
+#include "server/Client.h"
+#include "server/ServerCommand.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QMap>
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+class QTcpServer;
+
+namespace Server {
+
+/// Sees to it that an application runs only once for each user and display.
+///
+/// Every instance asks the server at SERVER_HOST and SERVER_PORT whether it may run. When nobody listens there, it
+/// becomes the server itself, and then asks like any other. The asking side is in ApplicationManager.cpp, the
+/// answering side in ApplicationManagerServer.cpp.
+class ApplicationManager : public QObject, private Counter
+{
+    Q_OBJECT
+
+public:
+    enum State { AwaitingReply = 1, Running = 2, Stopped = 3 };
+
+    static constexpr QLatin1StringView ReplaceFlag{"--replace"};
+    static constexpr QLatin1StringView AbortFlag{"--abort"};
+    static constexpr QLatin1StringView NoServerFlag{"--no-server"};
+
+    explicit ApplicationManager(QObject* parent = nullptr);
+    ~ApplicationManager() override;
+
+    static CommandLineParser commandLineParser(const CommandLineArguments& arguments = CommandLineArguments(),
+                                               bool ignoreWarnings = true);
+
+    /// Puts the server's address into the settings: what the arguments give, and the defaults where it is missing.
+    static void storeAddress(const CommandLineArguments& arguments);
+
+    void setApplicationName(const QString& name);
+
+    State state() const { return state_; }
+    const ApplicationId& _id() const { return id_; }
+    /// This instance's own connection to the server.
+    Client* _client() const { return client_; }
+    QTcpServer* _server() const { return server_; }
+
+    using SameStateFTor = Client::SameStateFTor;
+
+    /// True for the very same connection.
+    class SameClientFTor
+    {
+    public:
+        explicit SameClientFTor(const Client* client) : client_(client) {}
+        bool operator()(const Client* client) const { return client == client_; }
+
+    private:
+        const Client* client_;
+    };
+
+public slots:
+    /// Asks whether this instance may run. Accepted or Denied follows within about SERVER_TIMEOUT_DELAY, whatever is
+    /// at the address. Where the request makes another instance quit, the answer comes when that one has gone.
+    void initialize(const CommandLineArguments& arguments = CommandLineArguments());
+
+signals:
+    /// An answer or a notice about this instance. Emitted while the socket is read: queue what may run a dialog.
+    void commandRecieved(const Server::ServerCommand& command);
+    /// The own connection starts connecting.
+    void initialized();
+
+private:
+    using Registry = QMap<ApplicationId, Client*>;
+
+    /// @name The asking side
+    /// @{
+    bool _setState(State state);
+    void _initializeClient();
+    void _startTimer();
+    void _connected();
+    void _error(QAbstractSocket::SocketError error);
+    void _serverConnectionClosed();
+    void _reconnectLater();
+    void _proceedWithoutAnswer();
+    void _process(const ServerCommand& command);
+    void _takeAnswer(const ServerCommand& answer, State state);
+    void _notePredecessorKilled();
+    void _report(const ServerCommand& answer);
+    /// @}
+
+    /// @name The answering side
+    /// @{
+    void _initializeServer();
+    void _newConnection();
+    void _clientConnectionClosed();
+    void _redirect(const ServerCommand& command);
+    void _redirect(const ServerCommand& command, Client* sender);
+    bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
+    void _listInstances(Client* sender);
+    void _decide(const ServerCommand& request, Client* sender);
+    void _passOn(const ServerCommand& command, const Client* sender);
+    Registry::iterator _register(const ApplicationId& id, Client* client, bool forced = false);
+    void _broadcast(const ServerCommand& command, const Client* sender, const PeerAccount& audience = PeerAccount());
+    /// @}
+
+    QHostAddress host_{QHostAddress::LocalHost};
+    quint16 port_ = 0;
+    /// Sent with each request until one is answered.
+    CommandLineArguments arguments_;
+    ApplicationId id_;
+    State state_ = AwaitingReply;
+    Client* client_;
+    QTimer replyTimer_;
+    QTimer reconnectTimer_;
+    int reconnectPause_ = 0;
+    /// Invalid until the first connection is made.
+    QElapsedTimer connectionAge_;
+    /// The instance that this start has told to quit is still there, and may be writing its files.
+    bool awaitsPredecessor_ = false;
+    std::optional<ServerCommand> heldAnswer_;
+
+    QTcpServer* server_;
+    bool serverInitialized_ = false;
+    QList<Client*> clients_;
+    Registry registry_;
+    /// The instances that were told to quit and are still connected.
+    QMultiMap<ApplicationId, Client*> leaving_;
+};
+
+} // namespace Server

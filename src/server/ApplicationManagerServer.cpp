@@ -1,0 +1,195 @@
+#include "server/ApplicationManager.h"
+
+#include "foundation/Debug.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <utility>
+
+namespace Server {
+
+namespace {
+
+/// True for the commands that make an instance run, stop or answer.
+bool isOrder(const ServerCommand& command)
+{
+    const ServerCommand::CommandType type = command.command();
+    return type == ServerCommand::Accepted || type == ServerCommand::Denied || type == ServerCommand::Abort ||
+           type == ServerCommand::Raise;
+}
+
+} // namespace
+
+void ApplicationManager::_initializeServer()
+{
+    Debug::entry();
+    serverInitialized_ = true;
+
+    // A failure shows at the next attempt to connect: either another instance was faster, or that is refused too.
+    if (!server_->isListening())
+        server_->listen(host_, port_);
+}
+
+void ApplicationManager::_newConnection()
+{
+    Debug::entry();
+    QTcpSocket* socket = server_->nextPendingConnection();
+    if (!socket)
+        return;
+
+    auto* client = new Client(this, socket);
+    client->setAccount(PeerAccount::of(*socket));
+    clients_.append(client);
+
+    connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));
+    // Queued, since any write can find a socket closed: also one in the middle of a loop over the connections.
+    connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_clientConnectionClosed,
+            Qt::QueuedConnection);
+}
+
+void ApplicationManager::_clientConnectionClosed()
+{
+    Debug::trace("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
+
+    const SameStateFTor isClosed(QAbstractSocket::UnconnectedState);
+    for (Client* client : QList(clients_)) {
+        if (!isClosed(client))
+            continue;
+
+        clients_.removeOne(client);
+        const QList<ApplicationId> ids = registry_.keys(client) + leaving_.keys(client);
+        const auto isOfClient = [client](const auto& entry) { return entry.value() == client; };
+        registry_.removeIf(isOfClient);
+        leaving_.removeIf(isOfClient);
+
+        // A successor takes this notice as its signal to start, so it comes when the last predecessor has gone.
+        for (const ApplicationId& id : ids) {
+            if (!leaving_.contains(id))
+                _broadcast(ServerCommand(id, ServerCommand::Killed), client);
+        }
+
+        client->deleteLater();
+        client->socket()->deleteLater();
+    }
+
+    // The server pauses by itself when the process runs out of file descriptors.
+    if (server_->isListening())
+        server_->resumeAccepting();
+}
+
+void ApplicationManager::_redirect(const ServerCommand& command)
+{
+    Debug::entry();
+    const auto sender = std::ranges::find_if(clients_, Client::SameIdFTor(command.clientId()));
+    if (sender != clients_.end())
+        _redirect(command, *sender);
+}
+
+void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
+{
+    Debug::line(1, "ApplicationManager::_redirect - application:", command.id().name(),
+                " command: ", command.commandName());
+
+    if (command.command() == ServerCommand::Unlock) {
+        registry_.removeIf([sender](const auto& entry) { return entry.value()->account().matches(sender->account()); });
+        return;
+    }
+
+    if (!_maySpeakFor(command.id(), sender)) {
+        Debug::line(1, "ApplicationManager::_redirect - sent by another account. Ignored.");
+        return;
+    }
+
+    switch (command.command()) {
+    case ServerCommand::Identify:
+        _listInstances(sender);
+        break;
+    case ServerCommand::Alive:
+        _broadcast(ServerCommand(command.id(), ServerCommand::Denied), nullptr, sender->account());
+        break;
+    case ServerCommand::Request:
+        _decide(command, sender);
+        break;
+    default:
+        _passOn(command, sender);
+    }
+}
+
+bool ApplicationManager::_maySpeakFor(const ApplicationId& id, const Client* sender) const
+{
+    const Client* owner = registry_.value(id);
+    return !owner || owner->account().matches(sender->account());
+}
+
+void ApplicationManager::_listInstances(Client* sender)
+{
+    sender->sendCommand(ServerCommand(id_, ServerCommand::Server));
+    for (const ApplicationId& id : registry_.keys())
+        sender->sendCommand(ServerCommand(id, ServerCommand::Identify));
+}
+
+void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
+{
+    const ApplicationId& id = request.id();
+    const Registry::iterator entry = _register(id, sender);
+    if (entry == registry_.end())
+        return;
+
+    const CommandLineParser parser = commandLineParser(request.arguments());
+    Client* owner = entry.value();
+    bool mayRun = !parser.hasFlag(AbortFlag);
+
+    if (owner != sender) {
+        if (!parser.hasFlag(ReplaceFlag) && !parser.hasFlag(AbortFlag)) {
+            // The sender is denied when the owner shows that it is alive, and runs after its time-out otherwise.
+            ServerCommand raise(id, ServerCommand::Raise);
+            raise.setArguments(request.arguments());
+            owner->sendCommand(raise);
+            return;
+        }
+
+        owner->sendCommand(ServerCommand(id, ServerCommand::Abort));
+        _broadcast(ServerCommand(id, ServerCommand::Killed), owner);
+        leaving_.remove(id, sender);
+        leaving_.insert(entry.key(), owner);
+        mayRun = parser.hasFlag(ReplaceFlag);
+    }
+
+    sender->sendCommand(ServerCommand(id, mayRun ? ServerCommand::Accepted : ServerCommand::Denied));
+    _broadcast(ServerCommand(id, ServerCommand::Identify), sender);
+    _register(id, sender, true);
+}
+
+/// Orders stay within the sender's account whatever the registry says: an instance may be missing from it, or
+/// somebody else may have registered its identity first.
+void ApplicationManager::_passOn(const ServerCommand& command, const Client* sender)
+{
+    _broadcast(command, sender, isOrder(command) ? sender->account() : PeerAccount());
+}
+
+ApplicationManager::Registry::iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
+                                                                     bool forced)
+{
+    Debug::entry();
+    if (forced) {
+        registry_.remove(id); // or the key would keep its old process id
+        return registry_.insert(id, client);
+    }
+
+    if (!registry_.contains(id) && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
+        return registry_.insert(id, client);
+    return registry_.find(id);
+}
+
+void ApplicationManager::_broadcast(const ServerCommand& command, const Client* sender, const PeerAccount& audience)
+{
+    Debug::line(1, "ApplicationManager::_Broadcast - id: ", command.id().name(), " command: ", command.commandName());
+    for (Client* client : std::as_const(clients_)) {
+        if (client != sender && client->account().matches(audience))
+            client->sendCommand(command);
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+class QTcpSocket;
+
+namespace Server {
+
+/// The system account at the other end of a connection. Unlike the user name in a command, it cannot be made up.
+class PeerAccount
+{
+public:
+    /// An account that cannot be told.
+    PeerAccount() = default;
+
+    /// Asks the system about a connection that a listening socket of this process has just accepted. It cannot tell
+    /// for a peer on another machine, nor on a system other than Linux.
+    static PeerAccount of(const QTcpSocket& socket);
+
+    /// False only when both accounts can be told, and differ.
+    bool matches(const PeerAccount& other) const { return !userId_ || !other.userId_ || userId_ == other.userId_; }
+
+private:
+    explicit PeerAccount(unsigned userId) : userId_(userId) {}
+
+    std::optional<unsigned> userId_;
+};
+
+} // namespace Server

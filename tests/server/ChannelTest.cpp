@@ -1,0 +1,438 @@
+#include "foundation/XmlOptions.h"
+#include "server/ApplicationManager.h"
+#include "server/Peer.h"
+#include "server/ServerSettings.h"
+#include "support/OutputCapture.h"
+#include "support/SandboxTest.h"
+
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace Server;
+using Command = ServerCommand;
+
+namespace {
+
+/// Longer than any test runs: an answer that comes did not come from the time-out.
+constexpr int Never = 600000;
+
+/// A manager, and the names of the commands that it has reported.
+struct Instance : ApplicationManager
+{
+    explicit Instance(const QStringList& switches = {}, const QString& name = "app")
+    {
+        connect(this, &ApplicationManager::commandRecieved, this, [this](const Command& command) {
+            if (command.command() != Command::Killed && command.command() != Command::Identify)
+                reports.append(command.commandName());
+            last = command;
+        });
+        setApplicationName(name);
+        initialize(CommandLineArguments(QStringList{name} + switches));
+    }
+
+    QStringList reports;
+    Command last;
+};
+
+/// A Client on the accepting end of a connection, and the bare socket at the other.
+struct Link : QObject
+{
+    Link()
+    {
+        server.listen(QHostAddress::LocalHost);
+        socket.connectToHost(server.serverAddress(), server.serverPort());
+        server.waitForNewConnection(Never);
+        socket.waitForConnected();
+        client = new Client(this, server.nextPendingConnection());
+        connect(client, &Client::commandAvailable, this, [this](const Command& command) { received.append(command); });
+    }
+
+    /// Returns when the client has read the bytes, so that the next ones come in another read.
+    void write(const QByteArray& bytes)
+    {
+        QSignalSpy read(client->socket(), &QTcpSocket::readyRead);
+        socket.write(bytes);
+        QVERIFY(read.wait());
+    }
+
+    QTcpServer server;
+    QTcpSocket socket;
+    Client* client;
+    QList<Command> received;
+};
+
+/// A connection that belongs to another account. Only root can make one.
+std::unique_ptr<Peer> strangerAt(quint16 port)
+{
+    constexpr uid_t OtherAccount = 54321;
+    if (::seteuid(OtherAccount) != 0)
+        return nullptr;
+    auto peer = std::make_unique<Peer>(port);
+    return ::seteuid(0) == 0 ? std::move(peer) : nullptr;
+}
+
+} // namespace
+
+class ChannelTest : public SandboxTest
+{
+    Q_OBJECT
+
+    quint16 port_ = 0;
+
+    void init() override
+    {
+        SandboxTest::init();
+        port_ = freePort();
+        XmlOptions::get().set(Setting::SERVER_PORT, port_);
+        setReplyTimeout(Never);
+    }
+
+    static void setReplyTimeout(int delay) { XmlOptions::get().set(Setting::SERVER_TIMEOUT_DELAY, delay); }
+
+private slots:
+    void identityComesFromTheEnvironment()
+    {
+        const auto restore = qScopeGuard([display = qgetenv("DISPLAY")] { qputenv("DISPLAY", display); });
+        qputenv("USERNAME", "ann");
+        qputenv("DISPLAY", "host:1.0");
+        QCOMPARE(ApplicationId("app").user(), "ann@host1.0");
+        qunsetenv("DISPLAY");
+        QCOMPARE(ApplicationId("app").user(), "ann@0.0");
+
+        ApplicationId other("app");
+        other.setPid(7);
+        QVERIFY(other == ApplicationId("app"));
+        QVERIFY(ApplicationId("app", "zed") < ApplicationId("bpp", "ann"));
+        QVERIFY(!ApplicationId().isValid());
+    }
+
+    void commandsHaveTheirWireForm()
+    {
+        Link link;
+        ApplicationId id("app", "ann", "0");
+        id.setPid(5000000000);
+        Command request(id, Command::Request);
+        request.setArguments(CommandLineArguments(QStringList{"a<b"}));
+        request.setOption(XmlOption("IGNORED", Option("1")));
+        link.client->sendCommand(request);
+        link.client->sendCommand(Command(ApplicationId(QString(), "ann", "0"), Command::Option));
+
+        QByteArray bytes;
+        QTRY_COMPARE((bytes += link.socket.readAll()).count("</_t>\n"), 2);
+        const QString text = QString::fromUtf8(bytes).remove(QRegularExpression("\n *"));
+        for (const char* attribute : {R"( n="app")", R"( u="ann@0")", R"( p="5000000000")"})
+            QVERIFY2(text.contains(attribute), attribute);
+        QVERIFY(text.startsWith(R"(<_t><c t="9"><i )"));
+        QVERIFY(text.endsWith(R"(/><a><c>aXML_LTb</c></a></c></_t><_t><c t="13"><i u="ann@0"/></c></_t>)"));
+    }
+
+    void textArrivesUnchangedHoweverItIsSplit()
+    {
+        Link link;
+        Command sent(ApplicationId("größe </_t>", "日本", "0"), Command::Option);
+        sent.setArguments(CommandLineArguments(QStringList{"é日本語😀", "<&>\n\t", " ", "XML_LT", "</_t>"}));
+        sent.setOption(XmlOption("FONT", Option("Größe 12")));
+        link.client->sendCommand(sent);
+        QByteArray bytes;
+        QTRY_VERIFY((bytes += link.socket.readAll()).contains("</_t>"));
+
+        for (const char byte : bytes)
+            link.write(QByteArray(1, byte));
+
+        QCOMPARE(link.received.size(), 1);
+        const Command& got = link.received.front();
+        QVERIFY(got.id() == sent.id());
+        QCOMPARE(QStringList(got.arguments()), QStringList(sent.arguments()));
+        QCOMPARE(got.option().name() + '=' + got.option().text(), "FONT=Größe 12");
+        QCOMPARE(got.clientId(), link.client->id());
+    }
+
+    void whatIsNotUnderstoodIsSkipped()
+    {
+        Link link;
+        const QString output = outputOf([&] {
+            link.write(R"(junk</_t><_t><c></_t><_t><c t="x"/><odd/><c t="42" z="1"/></_t><_t><c t="2"/></_t>)");
+            link.write(QByteArray("\0<_t><c t='4'/></_t>", 20));
+        });
+        QCOMPARE(output, "ServerCommand::_readMessage - unrecognized tagname: odd\n"
+                         "ServerCommand::ServerCommand - unrecognized attribute: z\n");
+
+        QCOMPARE(link.received.size(), 3);
+        QCOMPARE(link.received[0].command(), Command::None);
+        QCOMPARE(unsigned(link.received[1].command()), 42u);
+        QCOMPARE(link.received[1].commandName(), QString());
+        QCOMPARE(link.received[2].commandName(), "Alive");
+        QVERIFY(!link.received[2].id().isValid());
+    }
+
+    void endlessInputClosesOnlyItsConnection_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const qsizetype size = Client::MaximumMessageSize + 1;
+        QTest::newRow("no marker") << QByteArray(size, 'x');
+        QTest::newRow("no end") << "<_t>" + QByteArray(size, ' ');
+        QTest::newRow("only ends") << QByteArray("</_t>").repeated(size / 4);
+        QTest::newRow("zeros") << QByteArray(size, '\0');
+    }
+
+    void endlessInputClosesOnlyItsConnection()
+    {
+        QFETCH(QByteArray, bytes);
+        Instance server;
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+
+        Peer flood(port_);
+        flood.socket.write(bytes);
+        QTRY_COMPARE(flood.socket.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(server._server()->findChildren<QTcpSocket*>().size(), 1);
+
+        // The limit is for one message, not for the connection.
+        Peer talker(port_);
+        const QByteArray large = "<_t>" + QByteArray(Client::MaximumMessageSize - 100, ' ') + "</_t>";
+        talker.socket.write(large.repeated(3));
+        QCOMPARE(talker.instances().size(), 1);
+    }
+
+    void aPeerThatNeverReadsIsDropped()
+    {
+        Instance server;
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        Peer owner(port_);
+        owner.send(Command::Request, ApplicationId(QString(100000, 'n')));
+        QCOMPARE(owner.instances().size(), 2);
+
+        QTcpSocket deaf;
+        deaf.setReadBufferSize(1);
+        deaf.connectToHost(QHostAddress::LocalHost, port_);
+        QTRY_COMPARE(server._server()->findChildren<QTcpSocket*>().size(), 3);
+        deaf.write(QByteArray(R"(<_t><c t="5"/></_t>)").repeated(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(server._server()->findChildren<QTcpSocket*>().size(), 2, 60000);
+    }
+
+    void theServerDecides_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QStringList>("toOwner");
+        QTest::addColumn<QStringList>("toSender");
+        QTest::addColumn<qint64>("registeredPid");
+
+        const QStringList aborted{"Abort app", "Identify app"};
+        QTest::newRow("plain") << QStringList{} << QStringList{"Raise app"} << QStringList{} << 1LL;
+        QTest::newRow("replace") << QStringList{"-r"} << aborted << QStringList{"Killed app", "Accepted app"} << 2LL;
+        QTest::newRow("abort") << QStringList{"-q"} << aborted << QStringList{"Killed app", "Denied app"} << 2LL;
+        QTest::newRow("both") << QStringList{"-q", "-r"} << aborted << QStringList{"Killed app", "Accepted app"} << 2LL;
+    }
+
+    void theServerDecides()
+    {
+        QFETCH(QStringList, switches);
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+
+        ApplicationId id("app");
+        id.setPid(1);
+        Peer owner(port_);
+        owner.send(Command::Request, id);
+        QCOMPARE(owner.news(), QStringList{"Accepted app"});
+
+        id.setPid(2);
+        Peer sender(port_);
+        sender.send(Command::Request, id, QStringList{"app"} + switches);
+        QTEST(sender.news(), "toSender");
+        QTEST(owner.news(), "toOwner");
+        QTEST(sender.instances().value(0).pid(), "registeredPid");
+    }
+
+    void theServerKeepsItsRegistry()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        Peer watcher(port_);
+        QCOMPARE(watcher.news(), QStringList());
+
+        auto first = std::make_unique<Peer>(port_);
+        first->send(Command::Request, ApplicationId("app"));
+        first->send(Command::Request, ApplicationId("second name"));
+        first->send(Command::SendGeometry, ApplicationId("app"));
+        QCOMPARE(first->news(), QStringList{"Accepted app"});
+        QCOMPARE(watcher.news(), QStringList({"Identify app", "Send geometry app"}));
+        QVERIFY(watcher.instances() == QList({ApplicationId("app"), ApplicationId("server")}));
+
+        first.reset();
+        QTRY_COMPARE(watcher.received.size(), 1);
+        QCOMPARE(watcher.news(), QStringList{"Killed app"});
+        QCOMPARE(watcher.instances().size(), 1);
+        QCOMPARE(server.reports, QStringList{"Accepted"});
+
+        watcher.send(Command::Unlock, ApplicationId());
+        QCOMPARE(watcher.instances().size(), 0);
+        Instance again({}, "server");
+        QTRY_COMPARE(again.reports, QStringList{"Accepted"});
+    }
+
+    void aSecondStartIsDeniedAndStaysStopped()
+    {
+        auto first = std::make_unique<Instance>();
+        QTRY_COMPARE(first->reports, QStringList{"Accepted"});
+        Instance second({"/data/plot.png"});
+        QTRY_COMPARE(second.reports, QStringList{"Denied"});
+        QCOMPARE(first->reports, QStringList({"Accepted", "Raise"}));
+        QCOMPARE(first->last.arguments().back(), "/data/plot.png");
+
+        // The instance of another application takes the server over, so the stopped one has had its chance.
+        Instance other({}, "other");
+        QTRY_COMPARE(other.reports, QStringList{"Accepted"});
+        QSignalSpy attempts(&second, &ApplicationManager::initialized);
+        first.reset();
+        QTRY_COMPARE(other.reports, QStringList({"Accepted", "Accepted"}));
+        QVERIFY(other._server()->isListening());
+        QCOMPARE(attempts.size(), 0);
+        QCOMPARE(second.state(), ApplicationManager::Stopped);
+        QCOMPARE(second.reports, QStringList{"Denied"});
+    }
+
+    void aSuccessorWaitsForItsPredecessor_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("sharedServer");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("replace the server") << "--replace" << false << "Accepted";
+        QTest::newRow("replace a client") << "--replace" << true << "Accepted";
+        QTest::newRow("abort the server") << "--abort" << false << "Denied";
+        QTest::newRow("abort a client") << "--abort" << true << "Denied";
+    }
+
+    void aSuccessorWaitsForItsPredecessor()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, sharedServer);
+        QFETCH(QString, answer);
+
+        const auto server = sharedServer ? std::make_unique<Instance>(QStringList(), "other") : nullptr;
+        QTRY_VERIFY(!server || !server->reports.isEmpty());
+        auto old = std::make_unique<Instance>();
+        QTRY_COMPARE(old->reports, QStringList{"Accepted"});
+
+        Instance successor({flag});
+        QTRY_COMPARE(old->reports, QStringList({"Accepted", "Abort"}));
+        QTRY_VERIFY(successor.state() != ApplicationManager::AwaitingReply);
+        QCOMPARE(successor.reports, QStringList());
+
+        old.reset();
+        QTRY_COMPARE(successor.reports, QStringList{answer});
+        QCOMPARE(successor._server()->isListening(), !sharedServer && answer == "Accepted");
+    }
+
+    void aPredecessorThatHangsIsNotWaitedForForEver()
+    {
+        Instance old;
+        QTRY_COMPARE(old.reports, QStringList{"Accepted"});
+        setReplyTimeout(200);
+        Instance successor({"--replace"});
+        QTRY_COMPARE(successor.reports, QStringList{"Accepted"});
+    }
+
+    void aStartWithoutAnswerEnds_data()
+    {
+        QTest::addColumn<QString>("listener");
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("silent") << "silent" << QStringList{} << "Accepted";
+        QTest::newRow("silent, abort") << "silent" << QStringList{"--abort"} << "Denied";
+        QTest::newRow("hangs up") << "hangs up" << QStringList{} << "Accepted";
+        QTest::newRow("hangs up, abort") << "hangs up" << QStringList{"--abort"} << "Denied";
+        QTest::newRow("no address") << "" << QStringList{"--server-host", "localhost"} << "Accepted";
+        QTest::newRow("no address, abort") << "" << QStringList{"-q", "--server-host", "localhost"} << "Denied";
+        QTest::newRow("no port") << "" << QStringList{"--server-port", "none"} << "Accepted";
+        QTest::newRow("nobody, abort") << "" << QStringList{"--abort"} << "Denied";
+    }
+
+    void aStartWithoutAnswerEnds()
+    {
+        QFETCH(QString, listener);
+        QFETCH(QStringList, switches);
+        QFETCH(QString, answer);
+
+        QTcpServer server;
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            ++connections;
+            if (listener == "hangs up")
+                server.nextPendingConnection()->close();
+        });
+        QVERIFY(listener.isEmpty() || server.listen(QHostAddress::LocalHost, port_));
+
+        setReplyTimeout(400);
+        Instance instance(switches);
+        QTRY_COMPARE(instance.reports, QStringList{answer});
+        // With pauses that double from 50 ms on. Without pauses it is hundreds.
+        QVERIFY2(connections <= 8, qPrintable(QString::number(connections)));
+    }
+
+    void theAddressIsRemembered()
+    {
+        XmlOptions::get() = Options();
+        Instance instance({"--server-port", QString::number(port_ + 65536), "--server-host", "127.0.0.2"});
+        QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
+        QCOMPARE(instance._server()->serverPort(), port_);
+        QCOMPARE(instance._server()->serverAddress(), QHostAddress("127.0.0.2"));
+
+        const Options& options = XmlOptions::get();
+        QCOMPARE(options.get<int>(Setting::SERVER_PORT), port_ + 65536);
+        QCOMPARE(options.text(Setting::SERVER_HOST), "127.0.0.2");
+        QCOMPARE(options.option(Setting::SERVER_PORT).defaultRaw(), "8090");
+        QCOMPARE(options.option(Setting::SERVER_HOST).defaultRaw(), "127.0.0.1");
+    }
+
+    void anotherAccountCannotSpeakForAnInstance()
+    {
+        Instance victim;
+        QTRY_COMPARE(victim.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as two accounts");
+
+        for (const auto type : {Command::Abort, Command::Raise, Command::Option, Command::Alive, Command::Request})
+            stranger->send(type, victim._id(), {"app", "--replace"});
+        const ApplicationId own("app", "stranger");
+        stranger->send(Command::Request, own);
+        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+        QCOMPARE(stranger->instances().size(), 2);
+
+        stranger->send(Command::Unlock, own);
+        QVERIFY(stranger->instances() == QList{victim._id()});
+
+        // Nor when the instance is missing from the registry.
+        Peer owner(port_);
+        owner.send(Command::Unlock, victim._id());
+        QCOMPARE(owner.instances().size(), 0);
+        stranger->send(Command::Abort, victim._id());
+        stranger->news();
+
+        owner.send(Command::SendGeometry, victim._id());
+        QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+    }
+
+    void hangingUpAtOnceDoesNotHideTheAccount()
+    {
+        if (!File("/proc/net/tcp").exists())
+            QSKIP("this system does not tell who owns a connection");
+        Instance victim;
+        QTRY_COMPARE(victim.reports, QStringList{"Accepted"});
+
+        // All this happens before the server's next turn, when the system has forgotten whose socket it was.
+        Peer(port_).send(Command::Abort, victim._id());
+
+        Peer owner(port_);
+        owner.news();
+        owner.send(Command::SendGeometry, victim._id());
+        QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ChannelTest)
+#include "ChannelTest.moc"
