@@ -35,6 +35,7 @@ private:
     void _buildSetPanel();
     void _arrange();
     void _saveFormat();
+    bool _offersSets() const { return sets_.size() != 1; }
     QList<int> _chosenSets() const;
 
     QGridLayout* grid_;

@@ -3,8 +3,9 @@
 #include "digitizer/data/RefPoint.h"
 #include "widgets/dialogs/CustomDialog.h"
 
+#include <map>
+
 class ErrorWidget;
-class QGridLayout;
 class QLabel;
 
 /// Shows a marker's positions and edits its errors.
@@ -21,14 +22,10 @@ public:
 
 private:
     void _buildPositions();
-    QGridLayout* _addGroup(const QString& title);
-    static ErrorWidget* _addRow(QGridLayout* grid, const QString& caption, bool enabled = true);
+    void _buildGroup(const QString& title, RefPoint::ErrorKind horizontal, RefPoint::ErrorKind vertical);
 
     RefPoint marker_;
     QLabel* globalLabel_;
     QLabel* localLabel_;
-    ErrorWidget* errorXEditor_ = nullptr;
-    ErrorWidget* errorYEditor_ = nullptr;
-    ErrorWidget* errorSystXEditor_ = nullptr;
-    ErrorWidget* errorSystYEditor_ = nullptr;
+    std::map<RefPoint::ErrorKind, ErrorWidget*> editors_;
 };

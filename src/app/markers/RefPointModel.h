@@ -39,11 +39,12 @@ public:
 
 protected:
     void _sort(int, Qt::SortOrder) override {}
+    size_t _hash(const RefPoint& marker) const override;
 
 private:
     void _setFormat(QString& member, const QString& format);
     QVariant _text(const QModelIndex& index) const;
-    QVariant _errorText(const RefPoint::Error& error, double coordinate) const;
+    QVariant _errorText(const RefPoint& marker, RefPoint::ErrorKind kind) const;
 
     QString globalFormat_;
     QString localFormat_;

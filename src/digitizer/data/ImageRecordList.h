@@ -87,8 +87,9 @@ private:
     ImageRecord::List _truncatedList(ImageRecord::List records) const;
     QOrderedSet<FileRecord> _fileRecords() const;
 
+    void _readShared(const QDomElement& element);
     Result _writeShared();
-    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, bool fileHasList) const;
+    ImageRecord::List _mergedWith(const ImageRecord::List& inFile) const;
     bool _isChangedHere(const ImageRecord& record) const;
 
     int maxSize_ = -1;

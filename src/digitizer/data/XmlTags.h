@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// The element and attribute names of markers and image records.
+/// The element and attribute names of markers.
 namespace XmlTag {
 
 inline constexpr QLatin1StringView X{"x"};
@@ -20,13 +20,5 @@ inline constexpr QLatin1StringView ErrorSystX{"ErrorSystX"};
 inline constexpr QLatin1StringView ErrorSystY{"ErrorSystY"};
 inline constexpr QLatin1StringView DrawFlags{"DrawFlags"};
 inline constexpr QLatin1StringView Point{"Point"};
-
-inline constexpr QLatin1StringView ImageList{"ImageList"};
-inline constexpr QLatin1StringView Image{"Image"};
-inline constexpr QLatin1StringView Version{"Version"};
-inline constexpr QLatin1StringView RefPoints{"RefPoints"};
-inline constexpr QLatin1StringView DataSet{"DataSet"};
-inline constexpr QLatin1StringView Index{"Index"};
-inline constexpr QLatin1StringView Flags{"Flags"};
 
 } // namespace XmlTag

@@ -20,6 +20,7 @@ public:
 
 protected:
     void _sort(int column, Qt::SortOrder order) override;
+    size_t _hash(const ImageRecord& record) const override { return qHash(QStringView(record.path())); }
 
 private:
     class SortFTor;

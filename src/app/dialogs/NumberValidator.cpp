@@ -1,0 +1,30 @@
+#include "app/dialogs/NumberValidator.h"
+
+#include "widgets/editors/LineEditor.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+NumberValidator::NumberValidator(QObject* parent) : QValidator(parent) {}
+
+QValidator::State NumberValidator::validate(QString& text, int&) const
+{
+    // The beginning of a number. What is pasted often has blanks around it.
+    static const QRegularExpression beginning(
+        QRegularExpression::anchoredPattern("[+-]?([0-9]*\\.?[0-9]*|([0-9]+\\.?|\\.[0-9])[0-9]*[eE][+-]?[0-9]*)"));
+    const QString number = text.trimmed();
+    if (!beginning.match(number).hasMatch())
+        return Invalid;
+
+    bool isNumber = false;
+    return std::isfinite(number.toDouble(&isNumber)) && isNumber ? Acceptable : Intermediate;
+}
+
+LineEditor* NumberValidator::makeEditor(QWidget* parent)
+{
+    auto* editor = new LineEditor(parent);
+    editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor->setValidator(new NumberValidator(editor));
+    return editor;
+}

@@ -1,0 +1,320 @@
+#include "digitizer/data/ImageRecordList.h"
+
+#include "digitizer/data/DigitizerSettings.h"
+#include "foundation/Debug.h"
+#include "foundation/ResourceFile.h"
+#include "foundation/Singleton.h"
+#include "foundation/XmlNodes.h"
+#include "foundation/XmlOptions.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+std::pair<QString, int> keyOf(const ImageRecord& record)
+{
+    return {record.path(), record.version()};
+}
+
+void takeLaterTime(ImageRecord& record, const ImageRecord& other)
+{
+    record.file().setTime(TimeStamp(std::max(record.file().time(), other.file().time())));
+}
+
+/// The records of an "ImageList" element. Of two with one path and version, the later data and the later time hold.
+ImageRecord::List readRecords(const QDomElement& element)
+{
+    ImageRecord::List records;
+    std::map<std::pair<QString, int>, qsizetype> rows;
+    for (const QDomElement& child : Xml::children(element)) {
+        if (child.tagName() != ImageRecord::Tag) {
+            Debug::line(1, "ImageRecordList::read - unrecognized tag ", child.tagName());
+        } else if (const ImageRecord record(child); record.isEmpty()) {
+            Debug::trace("ImageRecordList::read - attend to add empty record. Discarded.\n");
+        } else if (const auto [row, isNew] = rows.emplace(keyOf(record), records.size()); isNew) {
+            records.append(record);
+        } else {
+            records[row->second].setData(record);
+            takeLaterTime(records[row->second], record);
+        }
+    }
+    return records;
+}
+
+Result readFailure(const QString& cause)
+{
+    Debug::line(1, "ImageRecordList::read - ", cause);
+    return Result::failure(cause);
+}
+
+} // namespace
+
+ImageRecordList::ImageRecordList(QObject* parent) : QObject(parent), Counter("ImageRecordList"), thread_(this)
+{
+    Debug::entry();
+    onConfigurationChanged(this, &ImageRecordList::_updateConfiguration);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ImageRecordList::_saveConfiguration);
+    _updateConfiguration();
+
+    thread_.setCheckDuplicates(false);
+    connect(&thread_, &ValidFileThread::recordsAvailable, this, &ImageRecordList::_processRecords);
+}
+
+bool ImageRecordList::contains(const File& file, int version) const
+{
+    return std::ranges::any_of(records_, ImageRecord::SameFileFTor(file, version));
+}
+
+int ImageRecordList::firstFreeVersion(const File& file) const
+{
+    int version = 0;
+    while (contains(file, version))
+        ++version;
+    return version;
+}
+
+ImageRecord ImageRecordList::lastValidFile()
+{
+    Debug::entry();
+    std::ranges::stable_sort(records_, ImageRecord::TimeOrderFTor());
+
+    // The stored validity may be that of the last run: the background check need not have reported yet.
+    const auto isUsable = [this](const ImageRecord& record) { return !check_ || record.path().exists(); };
+    const auto newest = std::find_if(records_.crbegin(), records_.crend(), isUsable);
+    return newest != records_.crend() ? *newest : ImageRecord();
+}
+
+void ImageRecordList::remove(const File& file, int version)
+{
+    Debug::line(1, "ImageRecordList::remove - ", file);
+    records_.removeIf(ImageRecord::SameFileFTor(file, version));
+}
+
+void ImageRecordList::set(const ImageRecord::List& records)
+{
+    Debug::entry();
+    records_ = records;
+    emit contentsChanged();
+}
+
+void ImageRecordList::clean()
+{
+    Debug::entry();
+    if (check_)
+        records_.removeIf(ImageRecord::InvalidFileFTor());
+    else
+        records_.clear();
+}
+
+Result ImageRecordList::read(const File& file)
+{
+    Debug::entry();
+    const File source = file.isEmpty() ? dbFile_ : file;
+    if (source.isEmpty())
+        return readFailure("invalid file");
+
+    XmlDocument document;
+    if (const Result result = ResourceFile(source).read(document); !result)
+        return readFailure(result.cause());
+    const QDomElement element = XmlDocument::findElement(document, ImageRecord::List::Tag);
+    if (element.isNull())
+        return readFailure("top node not found");
+
+    if (source == dbFile_) {
+        _readShared(element);
+    } else {
+        for (const ImageRecord& record : readRecords(element))
+            _add(record, true, false);
+    }
+
+    Debug::line(1, "ImageRecordList::read - size: ", size());
+    emit contentsChanged();
+    return Result::success();
+}
+
+Result ImageRecordList::write(const File& file)
+{
+    Debug::line(1, "ImageRecordList::write - size: ", size());
+    if (file.isEmpty() || file == dbFile_)
+        return _writeShared();
+    return ResourceFile(file).update([this](XmlDocument& document) { return records().domElement(document); });
+}
+
+void ImageRecordList::checkValidFiles()
+{
+    Debug::entry();
+    if (!check_ || thread_.isRunning())
+        return;
+    thread_.setRecords(_fileRecords().toList());
+    thread_.start(QThread::InheritPriority);
+}
+
+void ImageRecordList::_processRecords(const FileRecord::List& records, bool hasInvalidRecords)
+{
+    Debug::entry();
+    QHash<QString, bool> validity;
+    for (const FileRecord& record : records)
+        validity.insert(record.file(), record.isValid());
+    for (ImageRecord& record : records_)
+        record.file().setValid(validity.value(record.path(), record.file().isValid()));
+
+    invalidFilesFound_ = hasInvalidRecords;
+    emit validFilesChecked();
+}
+
+void ImageRecordList::_updateConfiguration()
+{
+    Debug::entry();
+    _setDBFile(XmlOptions::get().text(Setting::RC_FILE));
+    _setMaxSize(XmlOptions::get().get<int>(Setting::DB_SIZE));
+}
+
+void ImageRecordList::_saveConfiguration()
+{
+    Debug::entry();
+    const Result result = write();
+    finalWriteFailed_ = !result;
+    if (finalWriteFailed_)
+        Debug::line(0, "ImageRecordList::_saveConfiguration - unable to write to ", dbFile_, ": ", result.cause());
+}
+
+bool ImageRecordList::_setDBFile(const File& file)
+{
+    Debug::line(1, "ImageRecordList::_setDBFile - file: ", file);
+    if (file == dbFile_ && !records_.isEmpty())
+        return false;
+
+    if (file != dbFile_)
+        synchronized_.clear();
+    dbFile_ = file;
+
+    // A first start has nothing to read, and a damaged file is kept by the first write.
+    static_cast<void>(read());
+    return true;
+}
+
+const ImageRecord& ImageRecordList::_add(const ImageRecord& record, bool update, bool emitSignal)
+{
+    Debug::line(1, "ImageRecordList::_add - file: ", record.path(), " version: ", record.version(),
+                " update: ", update);
+    if (update)
+        unwritten_.insert(keyOf(record));
+
+    qsizetype row = records_.indexOf(record);
+    bool changed = row < 0;
+    if (row < 0) {
+        row = records_.size();
+        records_.append(record);
+    } else if (update) {
+        ImageRecord& stored = records_[row];
+        changed = !stored.hasSameData(record) || stored.file().time() != record.file().time();
+        stored.setData(record);
+        takeLaterTime(stored, record);
+    }
+
+    if (changed && emitSignal)
+        emit contentsChanged();
+    return records_.at(row);
+}
+
+ImageRecord::List ImageRecordList::_truncatedList(ImageRecord::List records) const
+{
+    if (maxSize_ < 1 || records.size() <= maxSize_)
+        return records;
+
+    std::ranges::stable_sort(records, ImageRecord::TimeOrderFTor());
+    for (qsizetype row = 0; check_ && row < records.size() && records.size() > maxSize_;) {
+        if (records.at(row).file().isValid())
+            ++row;
+        else
+            records.removeAt(row);
+    }
+    return records.last(maxSize_);
+}
+
+QOrderedSet<FileRecord> ImageRecordList::_fileRecords() const
+{
+    QOrderedSet<FileRecord> files;
+    for (const ImageRecord& record : records_)
+        files.insert(record.file());
+    return files;
+}
+
+void ImageRecordList::_readShared(const QDomElement& element)
+{
+    lastElement_ = element;
+    lastRecords_ = readRecords(element);
+    for (const ImageRecord& record : std::as_const(lastRecords_)) {
+        const bool removedHere = synchronized_.contains(keyOf(record)) && !contains(record);
+        if (!removedHere) {
+            synchronized_.insert_or_assign(keyOf(record), _add(record, true, false));
+            unwritten_.erase(keyOf(record));
+        }
+    }
+}
+
+Result ImageRecordList::_writeShared()
+{
+    QDomElement element;
+    ImageRecord::List merged;
+    ImageRecord::List written;
+    const Result result = ResourceFile(dbFile_).update([&](XmlDocument& document) {
+        const QDomElement old = XmlDocument::findElement(document, ImageRecord::List::Tag);
+        merged = old.isNull() ? records_ : _mergedWith(old == lastElement_ ? lastRecords_ : readRecords(old));
+        written = _truncatedList(merged);
+        element = written.domElement(document);
+        return element;
+    });
+    if (!result)
+        return result;
+
+    lastElement_ = element;
+    lastRecords_ = written;
+
+    synchronized_.clear();
+    for (const ImageRecord& record : std::as_const(records_))
+        synchronized_.emplace(keyOf(record), record);
+
+    unwritten_.clear();
+    for (const ImageRecord& record : std::as_const(merged))
+        unwritten_.insert(keyOf(record));
+    for (const ImageRecord& record : std::as_const(written))
+        unwritten_.erase(keyOf(record));
+    return result;
+}
+
+/// What the file is to hold: its present records, with this instance's changes made to them.
+ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile) const
+{
+    RecordMap others;
+    for (const ImageRecord& record : inFile)
+        others.emplace(keyOf(record), record);
+
+    ImageRecord::List merged;
+    for (ImageRecord record : records_) {
+        const Key key = keyOf(record);
+        if (const auto other = others.extract(key)) {
+            if (!_isChangedHere(record))
+                record.setData(other.mapped());
+            takeLaterTime(record, other.mapped());
+            merged.append(record);
+        } else if (!synchronized_.contains(key) || unwritten_.contains(key) || _isChangedHere(record)) {
+            merged.append(record);
+        }
+    }
+
+    // Those that are left are new from another instance, or were removed here.
+    for (const ImageRecord& record : inFile) {
+        if (others.contains(keyOf(record)) && !synchronized_.contains(keyOf(record)))
+            merged.append(record);
+    }
+    return merged;
+}
+
+bool ImageRecordList::_isChangedHere(const ImageRecord& record) const
+{
+    const auto before = synchronized_.find(keyOf(record));
+    return !record.hasSameData(before != synchronized_.end() ? before->second : ImageRecord());
+}

@@ -1,0 +1,228 @@
+#include "digitizer/data/DigitizerSettings.h"
+#include "digitizer/data/ImageRecordList.h"
+#include "digitizer/data/ReferenceFrame.h"
+#include "foundation/XmlDocument.h"
+#include "foundation/XmlOptions.h"
+#include "support/FullDisk.h"
+#include "support/OutputCapture.h"
+#include "support/SandboxTest.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+RefPoint::List markers(int count)
+{
+    RefPoint::List set;
+    for (int index = 0; index < count; ++index)
+        set << RefPoint(QPointF(index / 3.0, 1), QPointF());
+    return set;
+}
+
+ImageRecord record(const QString& path, int markerCount, time_t time = 100)
+{
+    ImageRecord made(path);
+    made.file().setTime(TimeStamp(time));
+    made.setCollection({markers(markerCount)});
+    return made;
+}
+
+/// Each record's name with the number of its markers, as in "a1 b2".
+QString summary(const ImageRecord::List& records)
+{
+    QStringList parts;
+    for (const ImageRecord& each : records)
+        parts << each.path().localName() + QString::number(each.collection().first().size());
+    return parts.join(' ');
+}
+
+QString storedInFile()
+{
+    return summary(ImageRecordList().records());
+}
+
+ImageRecord throughXml(const ImageRecord& original)
+{
+    QDomDocument document;
+    return ImageRecord(original.domElement(document));
+}
+
+} // namespace
+
+class ImageRecordTest : public SandboxTest
+{
+    Q_OBJECT
+
+    void init() override
+    {
+        SandboxTest::init();
+        XmlOptions::get().set(Setting::DB_SIZE, 0);
+    }
+
+    static void store(const QList<ImageRecord>& records)
+    {
+        ImageRecordList database;
+        database.set(records);
+        QVERIFY(database.write());
+    }
+
+private slots:
+    void keepsTheCurrentSet_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<qsizetype>("sizeOfCurrent");
+        QTest::newRow("after an empty set") << QList{0, 1, 2} << 2 << qsizetype(2);
+        QTest::newRow("between empty sets") << QList{0, 1, 0, 2, 0, 3} << 3 << qsizetype(2);
+        QTest::newRow("itself empty") << QList{1, 2, 0} << 2 << qsizetype(1);
+        QTest::newRow("out of range") << QList{1, 2} << -1 << qsizetype(1);
+        QTest::newRow("all empty") << QList{0, 0} << 1 << qsizetype(0);
+    }
+    void keepsTheCurrentSet()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, current);
+        ImageRecord::Collection sets;
+        for (const int size : sizes)
+            sets << markers(size);
+        ImageRecord original(File("/a.png"));
+        original.setCollection(sets);
+        original.setDataSetIndex(current);
+
+        const ImageRecord read = throughXml(original);
+        QTEST(read.collection().at(read.dataSetIndex()).size(), "sizeOfCurrent");
+    }
+
+    void readsAListWrittenByHand()
+    {
+        XmlDocument document;
+        QVERIFY(document.setContent(QByteArray(
+            "<ImageList><Image/><Other/><Image Index='7' Flags='2' Version='3' Odd=''>"
+            "<record file='/aXML_ANDb.png' time='5' valid='1'/><RefPoints/><Strange/></Image></ImageList>")));
+        OutputCapture output;
+        const ImageRecord::List records(document.documentElement());
+        QCOMPARE(output.finish(), "ImageRecord::List::List - attend to add empty record. Discarded.\n"
+                                  "ImageRecord::ImageRecord - unrecognized entry attribute: \"Odd\"\n"
+                                  "ImageRecord::ImageRecord - unrecognized child Strange\n");
+
+        QCOMPARE(summary(records), "a&b.png0");
+        const ImageRecord read = throughXml(records.first());
+        QCOMPARE(read.version(), 3);
+        QCOMPARE(read.flags(), ImageRecord::LogY);
+        QCOMPARE(read.file().time(), 5);
+        QCOMPARE(records.first().dataSetIndex(), 0);
+    }
+
+    void mergesByPathAndVersion()
+    {
+        store({record("/a", 1, 200), record("/a", 2, 100)});
+        ImageRecordList database;
+        const QSignalSpy changed(&database, &ImageRecordList::contentsChanged);
+        QCOMPARE(summary(database.records()), "a2");
+        QCOMPARE(database.add(File("/a")).file().time(), 200);
+
+        database.add(database.records().first());
+        QCOMPARE(changed.size(), 0);
+        database.add(File("/a"), 2);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(summary(database.records()), "a2 a0");
+        QCOMPARE(database.firstFreeVersion(File("/a")), 1);
+
+        database.remove(File("/a"), ImageRecord::AnyVersion);
+        announceConfiguration(); // an empty database reads its file again
+        QCOMPARE(database.size(), 0);
+    }
+
+    void dropsMissingThenOldRecords()
+    {
+        store({record(makeFile("e"), 1, 5), record(makeFile("a"), 1, 1), record(makeFile("b"), 1, 2),
+               record(makeFile("c"), 1, 3), record(homeFile("gone"), 1, 9)});
+        XmlOptions::get().set(Setting::DB_SIZE, 3);
+        ImageRecordList database;
+        QCOMPARE(database.lastValidFile().path(), homeFile("e"));
+
+        QSignalSpy checked(&database, &ImageRecordList::validFilesChecked);
+        database.checkValidFiles();
+        QVERIFY(checked.wait());
+        QVERIFY(database.cleanEnabled());
+        QVERIFY(database.write());
+        QCOMPARE(storedInFile(), "b1 c1 e1");
+
+        // They stay in memory, and come back when the limit allows.
+        XmlOptions::get().set(Setting::DB_SIZE, 0);
+        announceConfiguration();
+        database.clean();
+        QVERIFY(database.write());
+        QCOMPARE(storedInFile(), "a1 b1 c1 e1");
+    }
+
+    void instancesKeepEachOthersWork()
+    {
+        store({record("/mine", 1), record("/theirs", 1), record("/both", 1), record("/removed", 1)});
+        ImageRecordList first;
+        ImageRecordList second;
+        const ImageRecord onScreen = second.add(File("/theirs"));
+
+        first.add(record("/theirs", 2));
+        first.add(record("/both", 2));
+        first.add(record("/new", 2));
+        first.remove(File("/removed"), 0);
+        QVERIFY(first.write());
+
+        second.add(record("/mine", 3));
+        second.add(record("/both", 3));
+        second.add(File("/new"));
+        for (ImageRecordList* database : {&second, &first, &second}) {
+            ImageRecord shown = onScreen;
+            shown.file().setTime(TimeStamp::now()).setValid(false);
+            second.add(shown);
+            QVERIFY(database->write());
+            QCOMPARE(storedInFile(), "mine3 theirs2 both3 new2");
+        }
+    }
+
+    void tellsWorkFromShowing()
+    {
+        ImageRecord stored = record("/a", 3);
+        stored.setRefPoints({RefPoint({0, 0}, {0, 0}), RefPoint({7, 0}, {1, 0}), RefPoint({0, 7}, {0, 1})});
+        const auto after = [&stored](const std::function<void(RefPoint::List&)>& change) {
+            ImageRecord::Collection sets = stored.collection();
+            change(sets.first());
+            ImageRecord changed = stored;
+            changed.setCollection(sets);
+            return changed;
+        };
+
+        const ReferenceFrame frame(stored.refPoints(), false, false);
+        QVERIFY(stored.hasSameData(after([&](RefPoint::List& set) { set[1] = frame.restore(set[1]); })));
+        QVERIFY(!stored.hasSameData(after([](RefPoint::List& set) { set.setDrawLines(true); })));
+        QVERIFY(!stored.hasSameData(after([](RefPoint::List& set) { set.swapItemsAt(0, 1); })));
+        QVERIFY(!stored.hasSameData(after([](RefPoint::List& set) {
+            set[0].errorY().mode = RefPoint::Error::Symmetric;
+            set[0].errorY().plus = 1;
+        })));
+    }
+
+    void losesNothingToAFailedWriteOrADamagedFile()
+    {
+        store({record("/a", 1), record("/b", 2)});
+        ImageRecordList database;
+        database.add(record("/a", 3));
+
+        const Result failed = (FullDisk(), database.write());
+        QVERIFY(!failed && !failed.cause().isEmpty());
+        QCOMPARE(storedInFile(), "a1 b2");
+        QVERIFY(database.write());
+        QCOMPARE(storedInFile(), "a3 b2");
+
+        const OutputCapture silence;
+        const QByteArray content = contentOf(database.dbFile());
+        QVERIFY(database.dbFile().write(content.left(content.size() / 2)));
+        QVERIFY(XmlOptions::write());
+        QVERIFY(database.write());
+        QCOMPARE(storedInFile(), "a3 b2");
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ImageRecordTest)
+#include "ImageRecordTest.moc"
