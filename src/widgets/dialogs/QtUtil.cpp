@@ -56,3 +56,15 @@ QWidget* QtUtil::centerOnParent(QWidget* widget, QWidget* parent)
     widget->move(centerOnWidget(widget->frameSize(), parent->window()));
     return widget;
 }
+
+void QtUtil::fitOnScreen(QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (screen.contains(frame))
+        return;
+
+    const QSize decoration = frame.size() - window->size();
+    window->resize(window->size().boundedTo(screen.size() - decoration));
+    window->move(centerInside(frame.size(), frame, screen));
+}

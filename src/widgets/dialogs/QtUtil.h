@@ -21,4 +21,7 @@ QWidget* centerOnDesktop(QWidget* widget);
 /// Moves the window to the centre of the parent's window, or without a parent of its screen, and returns it.
 QWidget* centerOnParent(QWidget* widget, QWidget* parent);
 
+/// Shrinks and moves the window as little as it takes to have it on its screen, frame included.
+void fitOnScreen(QWidget* window);
+
 } // namespace QtUtil

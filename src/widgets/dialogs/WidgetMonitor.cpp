@@ -2,10 +2,13 @@
 
 #include "foundation/Debug.h"
 #include "foundation/XmlOptions.h"
+#include "widgets/dialogs/QtUtil.h"
 
 #include <QScreen>
 #include <QTimerEvent>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -45,6 +48,7 @@ bool WidgetMonitor::restoreSize()
     if (size.isEmpty())
         return false;
     widget_->resize(size.boundedTo(widget_->screen()->availableSize()));
+    frameUnchecked_ = true;
     return true;
 }
 
@@ -56,12 +60,20 @@ bool WidgetMonitor::eventFilter(QObject* object, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Resize && mode_.testFlag(Size)) || (type == QEvent::Move && mode_.testFlag(Position)))
         saveTimer_.start(SaveDelayMs, this);
-
-    // Qt has just sized the window from its hint, which it cuts to two thirds of the screen.
-    if (type == QEvent::Show && !event->spontaneous() && !widget_->testAttribute(Qt::WA_Resized) &&
-        widget_->windowState() == Qt::WindowNoState)
-        restoreSize();
+    else if (widget_->windowState() == Qt::WindowNoState)
+        _followOpening(*event);
     return false;
+}
+
+void WidgetMonitor::_followOpening(const QEvent& event)
+{
+    // Qt has just sized the window from its hint, which it cuts to two thirds of the screen.
+    if (event.type() == QEvent::Show && !event.spontaneous() && !widget_->testAttribute(Qt::WA_Resized))
+        restoreSize();
+
+    // The frame's size is known only once the window manager has taken the window over.
+    if (event.type() == QEvent::WindowActivate && std::exchange(frameUnchecked_, false))
+        QtUtil::fitOnScreen(widget_);
 }
 
 void WidgetMonitor::timerEvent(QTimerEvent* event)

@@ -37,6 +37,7 @@ protected:
 
 private:
     bool _hasOptionName() const { return !optionName_.isEmpty(); }
+    void _followOpening(const QEvent& event);
     void _saveWindowSize() const;
     void _saveWindowPosition() const;
 
@@ -44,6 +45,7 @@ private:
     QBasicTimer saveTimer_;
     Modes mode_ = Size;
     QString optionName_;
+    bool frameUnchecked_ = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WidgetMonitor::Modes)

@@ -99,6 +99,7 @@ private slots:
         dialog.setOptionName("PROBE");
         dialog.centerOnParent().show();
         QTEST(dialog.size(), "shown");
+        QTRY_VERIFY(desktop().contains(dialog.frameGeometry()));
 
         dialog.resize(300, 200);
         dialog.hide();
