@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class MarkerPainter;
-class QAbstractScrollArea;
 
 /// The picture that the user works on: the image at its zoom, under the reference points and the markers.
 ///
@@ -123,25 +122,24 @@ protected:
 private:
     // State and zoom
     void _updateConfiguration();
-    QAbstractScrollArea* _scrollArea() const;
     void _adjustZoomFactor();
     void _updatePixmap();
     bool _showsRefPoints() const;
+    QList<const RefPoint::List*> _shownInactiveSets() const;
 
     // Painting
-    void _drawImage(QPainter& painter, const QRegion& exposed);
     void _drawRefPoints(MarkerPainter& painter) const;
     void _drawCollection(MarkerPainter& painter) const;
-    void _drawDataSet(MarkerPainter& painter, int index) const;
+    void _drawDataSet(MarkerPainter& painter, const RefPoint::List& set, bool isCurrent) const;
     void _drawSelection(MarkerPainter& painter) const;
     void _drawHoverAndDrag(MarkerPainter& painter) const;
+    void _repaintScanLines();
     bool _isHovered(const RefPoint& point) const { return hoverMode_ != RefPoint::HoverNone && point == hoverPoint_; }
 
     // Pointer
     QPointF _toImage(const QPointF& widgetPosition) const { return widgetPosition / realZoomFactor(); }
     bool _updateHoverPoint();
     std::pair<const RefPoint*, RefPoint::HoverMode> _findPoint(const QPointF& widgetPosition) const;
-    void _repaintScanLines();
     void _beginDrag();
     void _endDrag();
 

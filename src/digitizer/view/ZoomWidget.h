@@ -45,12 +45,11 @@ private:
     void _zoomIn(int steps = 1);
     void _zoomOut(int steps = 1);
     int _factorIndex(double factor) const;
-    double _halfStepsReached() const;
+    double _halfStepReached() const;
 
-    void _setupItems(bool forced = false);
+    void _setupItems();
     void _setCurrentFactor(double factor);
     void _offerFactor(double factor);
-    void _refill(const QString& current, double extraFactor);
     void _currentIndexChanged(const QString& text);
 
     CustomComboBox* combo_;

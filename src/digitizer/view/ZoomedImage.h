@@ -23,6 +23,8 @@ public:
     /// The factor after rounding the width to whole pixels. The picture is true to it in both directions.
     double realFactor() const { return realFactor_; }
 
+    /// The part of the zoomed image that is sure to hide its background.
+    QRect opaqueRect() const;
     /// Paints a part of the zoomed image, whose corner is at the painter's origin.
     void paint(QPainter& painter, const QRect& exposed);
 
