@@ -2,8 +2,6 @@
 
 #include "text-editor/TextEditor.h"
 
-#include <functional>
-
 class TransitionWidget;
 
 /// A text editor that fades from one text to the next, and scrolls smoothly.
@@ -20,7 +18,5 @@ public:
     void clear() override;
 
 private:
-    void _fade(const std::function<void()>& change);
-
     TransitionWidget* transitionWidget_;
 };

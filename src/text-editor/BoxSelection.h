@@ -92,14 +92,17 @@ public:
     /// @}
 
 private:
-    using Conversion = QString (*)(const QString&);
+    using Conversion = QString (*)(const QString& line);
 
+    void _reset();
     void _updateRect();
-    void _repaint(const QRect& rect) const;
+    void _repaint() const;
     void _moveTextCursor() const;
     void _scrollTowards(const QPoint& point) const;
     void _store();
+    void _traceLine(int row, const TextRange& range) const;
 
+    QStringList _lines() const;
     QTextCursor _replaceLines(const QStringList& texts, const QString& appended = QString());
     bool _convert(Conversion conversion);
     bool _changeCase(Conversion conversion);

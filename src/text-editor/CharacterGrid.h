@@ -6,7 +6,6 @@
 #include <QRect>
 
 class QFont;
-class QTextBlock;
 class QTextDocument;
 class QTextLine;
 
@@ -47,7 +46,7 @@ public:
 
 private:
     int _left(int column) const;
-    TextRange _rangeOf(const Cells& cells, const QTextBlock& block, const QTextLine& line, double blockLeft) const;
+    TextRange _rangeOf(const Cells& cells, const QTextLine& line, double layoutLeft) const;
 
     double characterWidth_ = 1;
     int lineHeight_ = 1;

@@ -8,11 +8,9 @@
 class TabStops
 {
 public:
-    /// The nearest size that can be used.
-    static int bounded(int size) { return std::clamp(size, 1, MaximumSize); }
-
     int size() const { return int(emulatedText_.size()); }
-    void setSize(int size) { emulatedText_.fill(u' ', bounded(size)); }
+    /// A size that makes no sense counts as the nearest that does.
+    void setSize(int size) { emulatedText_.fill(u' ', std::clamp(size, 1, MaximumSize)); }
 
     bool isEmulated() const { return emulated_; }
     void setEmulated(bool emulated) { emulated_ = emulated; }

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 class BaseContextMenu;
@@ -27,7 +28,6 @@ class QProgressDialog;
 class RemoveLineBuffer;
 class SelectLineDialog;
 class TextEditorMarginWidget;
-class TextSearch;
 
 /// A text editor with search and replace, rectangular selection, line numbers and a highlighted current paragraph. It
 /// follows the text-editor settings.
@@ -143,8 +143,10 @@ public:
 
     /// Gives up this editor's document for the other's, and takes over the other's view of it.
     void synchronize(TextEditor* other);
+    /// The other editors that show this one's document.
+    QList<TextEditor*> partners() const;
 
-    /// A synchronised editor passes its selections and view settings on to the other editors of its document.
+    /// A synchronised editor passes its selections and view settings on to its partners.
     bool isSynchronized() const { return synchronized_; }
     void setSynchronized(bool synchronized) { synchronized_ = synchronized; }
 
@@ -252,7 +254,7 @@ private:
 
     // TextEditorActions.cpp
     void _installActions();
-    void _installClipboardActions();
+    void _installEditActions();
     void _installSearchActions();
     void _installViewActions();
     void _updateUndoActions();
@@ -265,6 +267,7 @@ private:
     void _setContent(void (QTextEdit::*setter)(const QString&), const QString& text);
     void _cutText(const QTextCursor& cursor);
     void _insertTab();
+    QString _tabTextAt(int position) const;
     void _updateClipboard();
     bool _hasBox() const { return boxSelection_.state() == BoxSelection::FINISHED; }
     bool _hasSelection() const;
@@ -273,27 +276,28 @@ private:
     bool _handleClipboardKey(const QKeyEvent& event);
     void _handleTextKey(QKeyEvent* event);
     void _handleBoxKey(QKeyEvent* event);
-    void _typeIntoBox(QKeyEvent* event);
+    void _typeIntoBox(const QKeyEvent& event);
 
     // TextEditorMouse.cpp
     void _handleSingleClick(QMouseEvent* event);
     void _startBox(const QPoint& point);
     void _extendBox(const QPoint& point);
     void _dragBox();
+    void _boxChanged();
 
     // TextEditorDrops.cpp
     bool _dropOnBox(const QDropEvent& event);
     bool _dropOnSelection(const QDropEvent& event);
-    void _insertBox(const QPoint& first, const QPoint& last, const QString& text);
+    void _markBox(const QPoint& first, const QPoint& last);
     void _moveBox(const QPoint& point, const QString& text);
 
     // TextEditorSearch.cpp
     bool _find(const TextSelection& selection, bool backward, bool rewind);
-    bool _checkPattern(const TextSearch& search);
+    bool _acceptRequest(const TextSelection& selection);
     void _replaceAgain(bool backward);
-    unsigned int _replaceAll(const TextSelection& selection, const QList<TextRange>& ranges, CursorMode mode,
-                             bool showDialog);
-    unsigned int _replaceInRanges(const TextSelection& selection, const QList<TextRange>& ranges, CursorMode mode);
+    unsigned int _replaceInRanges(const TextSelection& selection, const QList<TextRange>& ranges, CursorMode mode,
+                                  bool showProgress);
+    void _editInBulk(const std::function<void()>& edits);
 
     // TextEditorDialogs.cpp
     void _findFromDialog();
@@ -317,7 +321,6 @@ private:
     // TextEditorSharing.cpp
     void _adoptDocument(QTextDocument* document);
     QTextDocument* _leaveDocument();
-    QList<TextEditor*> _partners() const;
     QList<TextEditor*> _followers() const;
     void _synchronizeSelection();
     void _synchronizeBoxSelection();

@@ -1,0 +1,188 @@
+// The rectangle of a box selection: its configuration, states and geometry.
+
+#include "text-editor/BoxSelection.h"
+
+#include "foundation/Debug.h"
+#include "foundation/XmlOptions.h"
+#include "text-editor/TextEditor.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+
+namespace {
+
+/// Around the rectangle, for its offset and its outline.
+constexpr QMargins PaintedMargins(2, 2, 3, 3);
+
+} // namespace
+
+QList<TextRange> BoxSelection::CursorList::ranges() const
+{
+    QList<TextRange> ranges;
+    for (const QTextCursor& cursor : *this)
+        ranges.append(TextRange::of(cursor));
+    return ranges;
+}
+
+BoxSelection::BoxSelection(TextEditor* editor) : Counter("BoxSelection"), editor_(editor)
+{
+    Debug::entry();
+    updateConfiguration();
+}
+
+void BoxSelection::updateConfiguration()
+{
+    Debug::entry();
+    color_ = editor_->palette().color(QPalette::Active, QPalette::Highlight);
+
+    const double percent = std::clamp(XmlOptions::get().get<double>(Setting::BOX_SELECTION_ALPHA), 0.0, 100.0);
+    QColor fill = color_;
+    fill.setAlphaF(float(percent / 100));
+    brush_ = QBrush(fill);
+
+    enabled_ = false;
+    checkEnabled();
+}
+
+bool BoxSelection::checkEnabled()
+{
+    Debug::entry();
+    if (enabled_)
+        return true;
+
+    enabled_ = QFontInfo(editor_->font()).fixedPitch() && color_.isValid();
+    Debug::line(1, "BoxSelection::updateConfiguration - isEnabled: ", int(enabled_));
+    if (enabled_)
+        grid_ = CharacterGrid::of(editor_->font());
+    return enabled_;
+}
+
+bool BoxSelection::start(const QPoint& point)
+{
+    Debug::entry();
+    if (state_ != EMPTY)
+        return false;
+
+    // The editor's font can change without a change of the settings.
+    grid_ = CharacterGrid::of(editor_->font());
+    begin_ = end_ = editor_->fromViewport(point);
+    _updateRect();
+    _moveTextCursor();
+    state_ = STARTED;
+    return true;
+}
+
+bool BoxSelection::update(const QPoint& point)
+{
+    Debug::entry();
+    if (state_ != STARTED)
+        return false;
+
+    end_ = editor_->fromViewport(point);
+    _updateRect();
+    _moveTextCursor();
+    _scrollTowards(point);
+    return true;
+}
+
+bool BoxSelection::finish(const QPoint& point)
+{
+    Debug::entry();
+    if (!update(point))
+        return false;
+
+    state_ = FINISHED;
+    _store();
+    toClipboard(QClipboard::Selection);
+    return true;
+}
+
+bool BoxSelection::clear()
+{
+    Debug::entry();
+    if (state_ != FINISHED)
+        return false;
+
+    _reset();
+    return true;
+}
+
+void BoxSelection::synchronize(const BoxSelection& other)
+{
+    Debug::entry();
+    if (!checkEnabled())
+        return;
+
+    _reset();
+    if (other.state_ == EMPTY)
+        return;
+
+    begin_ = other.begin_;
+    end_ = other.end_;
+    state_ = other.state_;
+    _updateRect();
+    if (state_ == FINISHED)
+        _store();
+}
+
+void BoxSelection::_reset()
+{
+    _repaint();
+    state_ = EMPTY;
+    cursors_ = CursorList();
+    begin_ = end_ = QPoint();
+    rect_ = QRect();
+}
+
+void BoxSelection::_updateRect()
+{
+    Debug::entry();
+    _repaint();
+    rect_ = grid_.rectOf(grid_.cellsBetween(begin_, end_));
+    _repaint();
+}
+
+void BoxSelection::_repaint() const
+{
+    editor_->viewport()->update(editor_->toViewport(rect_ + PaintedMargins));
+}
+
+/// Puts the text cursor at the moving corner. On a short line it lands far left of that, and the view must not follow.
+void BoxSelection::_moveTextCursor() const
+{
+    const CharacterGrid::Cells corner = grid_.cellsBetween(end_, end_);
+    const QPoint offset = editor_->scrollOffset();
+    editor_->setTextCursor(editor_->cursorForPosition(grid_.pointAt(corner.firstColumn, corner.firstRow) - offset));
+    editor_->setScrollOffset(offset);
+}
+
+void BoxSelection::_scrollTowards(const QPoint& point) const
+{
+    const QSize size = editor_->viewport()->size();
+    const QPoint nearest(std::clamp(point.x(), 0, size.width()), std::clamp(point.y(), 0, size.height()));
+    editor_->setScrollOffset(editor_->scrollOffset() + point - nearest);
+}
+
+void BoxSelection::_store()
+{
+    Debug::entry();
+    const CharacterGrid::Cells cells = grid_.cellsBetween(begin_, end_);
+    Debug::line(1, "BoxSelection::_store - [", cells.firstColumn, ",", cells.columnCount, ",", cells.rowCount, "]");
+
+    cursors_ = CursorList(cells.firstColumn, cells.columnCount);
+    int row = cells.firstRow;
+    for (const TextRange& range : grid_.rangesOf(cells, *editor_->document())) {
+        if (Debug::isShown(1))
+            _traceLine(row++, range);
+        cursors_.append(range.cursorIn(editor_->document()));
+    }
+}
+
+void BoxSelection::_traceLine(int row, const TextRange& range) const
+{
+    const QRect rect = editor_->toViewport(rect_);
+    const int y = grid_.pointAt(0, row).y() - editor_->scrollOffset().y();
+    Debug::line(1, "BoxSelection::_store - begin: (", rect.left(), ",", y, ") end: (", rect.right(), ",", y, ")");
+    Debug::line(1, "BoxSelection::_store - begin: ", range.start, " end: ", range.end);
+}
