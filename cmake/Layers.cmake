@@ -7,13 +7,12 @@ function(dravinote_add_layer name)
     list(TRANSFORM layer_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
-    endif()
 
     add_library(dravinote_${name} STATIC ${sources})
     target_include_directories(dravinote_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(dravinote_${name} PUBLIC ${layer_USES})
     target_precompile_headers(dravinote_${name} PRIVATE ${layer_PRECOMPILE})
+
+    # CMake reruns moc only for the files that it knew last time, so it would miss one that is new in the folders.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/dravinote_${name}_autogen/timestamp)
 endfunction()
