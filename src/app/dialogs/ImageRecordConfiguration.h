@@ -3,6 +3,7 @@
 #include "foundation/Counter.h"
 #include "widgets/options/OptionWidgetList.h"
 
+#include <QModelIndex>
 #include <QWidget>
 
 class ImageRecordList;
