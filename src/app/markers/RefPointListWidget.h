@@ -3,6 +3,7 @@
 #include "app/markers/MarkerEdit.h"
 #include "digitizer/data/RefPoint.h"
 
+#include <QModelIndex>
 #include <QSet>
 #include <QWidget>
 
@@ -33,7 +34,7 @@ public:
     int dataSetIndex() const { return dataSetIndex_; }
     void setDataSetIndex(int index);
     bool hasDataSet(int index) const { return index >= 0 && index < collection_.size(); }
-    /// The set that holds the marker, the current one first; -1 when none does.
+    /// The set that holds this very marker, else one with a marker at its position, the current set first; else -1.
     int dataSetOf(const RefPoint& marker) const;
     /// Forgets the sets and the copied marker.
     void clear();
@@ -52,16 +53,17 @@ public:
     /// Inserts before the row; adds as above when the table has no such row.
     MarkerEdit add(int row, const RefPoint& marker);
     MarkerEdit remove(const RefPoint& marker);
-    /// False when the old marker is not there.
-    bool replace(const RefPoint& oldMarker, const RefPoint& newMarker);
+    /// The new marker takes over the row and the id. The result is empty when the old marker is not there.
+    MarkerEdit replace(const RefPoint& oldMarker, const RefPoint& newMarker);
 
-    /// These move the markers by one row, and select them.
+    /// These move markers that came from this list by one row, and select them.
     void movePointsUp(const RefPoint::List& markers);
     void movePointsDown(const RefPoint::List& markers);
     /// @}
 
     /// @name Markers of any set
     /// @{
+    /// False when there is no such set, or the old marker is not in it.
     bool replace(int dataSet, const RefPoint& oldMarker, const RefPoint& newMarker);
     /// Replaces every marker by what the function makes of it, and refreshes the table once.
     void transformAll(const std::function<RefPoint(const RefPoint&)>& transform);
@@ -115,32 +117,33 @@ private:
     using MarkerSignal = void (RefPointListWidget::*)(const RefPoint&);
     using SelectionSignal = void (RefPointListWidget::*)(const RefPoint::List&);
 
-    void _buildTable();
+    void _setUpTable();
     void _installActions();
+    QAction* _addDrawAction(const QString& text, RefPoint::Container::DrawFlag flag);
+    void _buildLayout();
     QWidget* _makeToolBar();
     void _updateConfiguration();
-    void _updateContextMenu(const QPoint& position);
     void _updateDrawActions();
-
-    void _addDataSet();
-    void _removeDataSet();
-    void _selectDataSet(int index);
-    void _toggleDrawMarkers(bool on);
-    void _toggleDrawLines(bool on);
-    void _setDrawFlags(bool markers, bool lines);
-    void _sort();
-    void _print();
-    void _printAll();
-    void _runPrintDialog(int preselectedSet);
-    void _configureRefPointFormat();
+    void _toggleDrawFlag(RefPoint::Container::DrawFlag flag, bool on);
+    void _updateContextMenu(const QPoint& position);
     void _reportCurrentMarker(MarkerSignal signal);
     void _reportSelection(SelectionSignal signal);
+    void _print(int preselectedSet);
+    void _configureRefPointFormat();
 
-    void _movePoints(const RefPoint::List& markers, bool up);
+    void _selectDataSet(int index);
+    void _addDataSet();
+    void _removeDataSet();
+    void _sort();
+    void _reorder(const Ids& selected, const std::function<void(RefPoint::List&)>& reorder);
+
     void _showDataSet();
-    void _refreshTable();
     void _refreshTable(const Ids& selected);
+    /// Changes the model, then selects these markers and finds the current row's marker again.
+    void _updateModel(const Ids& selected, const std::function<void()>& change);
+    QModelIndex _cellOfRow(int row) const;
     QList<int> _selectedRows() const;
+    Ids _selectedIds() const;
     std::optional<RefPoint> _currentMarker() const;
 
     /// Always up to date: the model only shows a copy of the current set.

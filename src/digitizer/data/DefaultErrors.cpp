@@ -17,6 +17,15 @@ DefaultErrors::DefaultErrors(Family family)
         defaults_ = {read(SystX, Setting::DEFAULT_ERROR_SYST_X), read(SystY, Setting::DEFAULT_ERROR_SYST_Y)};
 }
 
+bool DefaultErrors::Default::isMissingFrom(const RefPoint& marker) const
+{
+    // An error that was typed while there was no valid frame only waits for its bar.
+    const RefPoint::Error& error = marker.error(kind);
+    const bool awaitsBar =
+        error.mode != RefPoint::Error::None && !error.hasBar() && (error.plus != 0 || error.minus != 0);
+    return fraction > 0 && !error.isValid() && !awaitsBar;
+}
+
 bool DefaultErrors::canAddTo(const RefPoint& marker) const
 {
     return std::ranges::any_of(defaults_, [&](const Default& entry) { return entry.isMissingFrom(marker); });

@@ -24,7 +24,7 @@ private:
         RefPoint::ErrorKind kind;
         double fraction;
 
-        bool isMissingFrom(const RefPoint& marker) const { return fraction > 0 && !marker.error(kind).isValid(); }
+        bool isMissingFrom(const RefPoint& marker) const;
     };
 
     std::array<Default, 2> defaults_;
