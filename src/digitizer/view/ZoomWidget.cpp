@@ -91,6 +91,9 @@ void ZoomWidget::_buildLayout()
     auto* label = new QLabel(tr("Zoom:"), this);
     label->setBuddy(combo_);
 
+    // Counted in wide letters, which leaves room for the editor's clear button.
+    combo_->setMinimumContentsLength(int(std::ranges::max(_modeNames(), {}, &QString::size).size()));
+
     auto* row = new QHBoxLayout(this);
     row->setSpacing(0);
     row->setContentsMargins({});
