@@ -1,0 +1,510 @@
+#include "app/Application.h"
+#include "app/ApplicationSettings.h"
+#include "app/DefaultOptions.h"
+#include "app/dialogs/ConfigurationDialog.h"
+#include "app/dialogs/DuplicateImageDialog.h"
+#include "app/dialogs/ImportImageDialog.h"
+#include "app/markers/RefPointListWidget.h"
+#include "app/window/Handbook.h"
+#include "app/window/MainWindow.h"
+#include "app/window/RecentImagesMenu.h"
+#include "digitizer/data/ImageRecordList.h"
+#include "foundation/Singleton.h"
+#include "foundation/XmlOptions.h"
+#include "support/FullDisk.h"
+#include "support/ModalScript.h"
+#include "support/SandboxTest.h"
+#include "widgets/dialogs/InformationDialog.h"
+#include "widgets/dialogs/QuestionDialog.h"
+#include "widgets/dialogs/WarningDialog.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+namespace {
+
+/// Records are written as "a.png 1 3": the image, the version and the number of markers.
+QString describe(const ImageRecord& record)
+{
+    return QString("%1 %2 %3").arg(record.path().localName()).arg(record.version()).arg(record.collection()[0].size());
+}
+
+QStringList describe(const ImageRecord::List& records)
+{
+    QStringList lines;
+    for (const ImageRecord& record : records)
+        lines.append(describe(record));
+    lines.sort();
+    return lines;
+}
+
+/// The visible entries, with "-" for a separator.
+QString entriesOf(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (action->isVisible())
+            texts.append(action->isSeparator() ? "-" : action->text().trimmed());
+    }
+    return texts.join('|');
+}
+
+} // namespace
+
+class ApplicationTest : public SandboxTest
+{
+    Q_OBJECT
+
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<ModalScript> script_;
+
+    void init() override
+    {
+        SandboxTest::init();
+        installDefaultOptions();
+        script_ = std::make_unique<ModalScript>();
+        for (const char* name : {"a.png", "b.png", "<b>R&D.png"})
+            QVERIFY(QImage(20, 20, QImage::Format_RGB32).save(homeFile(name)));
+    }
+
+    void cleanup() override
+    {
+        const bool allDialogsCame = script_->isDone();
+        script_.reset();
+        application_.reset();
+        SandboxTest::cleanup();
+        QVERIFY(allDialogsCame);
+    }
+
+    /// Each record is newer than the one before it.
+    ImageRecord::List recordsFrom(const QStringList& descriptions) const
+    {
+        ImageRecord::List records;
+        for (const QString& description : descriptions) {
+            const QStringList fields = description.split(' ');
+            RefPoint::List markers;
+            for (int x = 0; x < fields[2].toInt(); ++x)
+                markers.append(RefPoint(QPointF(x, 1), QPointF()));
+
+            ImageRecord record(homeFile(fields[0]), fields[1].toInt());
+            record.setCollection({markers});
+            record.file().setTime(TimeStamp(1000 + records.size()));
+            records.append(record);
+        }
+        return records;
+    }
+
+    File recordFile(const QStringList& descriptions) const
+    {
+        QDomDocument document;
+        document.appendChild(recordsFrom(descriptions).domElement(document));
+        return makeFile("records.xml", document.toByteArray());
+    }
+
+    void start(const QStringList& stored, const QStringList& arguments = {})
+    {
+        ImageRecordList database;
+        database.set(recordsFrom(stored));
+        QVERIFY(database.write());
+
+        application_ =
+            std::make_unique<Application>(CommandLineArguments(QStringList{"dravinote", "--no-server"} + arguments));
+        Singleton::get().setApplication(application_.get());
+        QVERIFY(application_->initApplicationManager());
+    }
+
+    MainWindow& window() const { return *application_->mainWindow(); }
+    QString shown() const { return describe(window().imageRecord()); }
+    QStringList inMemory() const { return describe(application_->recordList()->records()); }
+    static QStringList onDisk() { return describe(ImageRecordList().records()); }
+    void addMarker() const { window().refPointListWidget().add(RefPoint(QPointF(15, 15), QPointF())); }
+
+    /// An empty file cancels.
+    void willPick(const QString& file, const QString& proposed = QString())
+    {
+        script_->then<QFileDialog>([=](QFileDialog& dialog) {
+            if (!proposed.isEmpty())
+                QCOMPARE(dialog.selectedFiles(), QStringList{proposed});
+            if (file.isEmpty())
+                return;
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+
+    /// An empty text accepts what is selected. The offer lists the buttons' first two words, the selected one in
+    /// brackets.
+    template <typename Dialog>
+    void willChoose(const QString& text, const QString& offer)
+    {
+        script_->then<Dialog>([=](Dialog& dialog) {
+            QStringList offered;
+            QRadioButton* wanted = nullptr;
+            for (auto* button : dialog.template findChildren<QRadioButton*>()) {
+                const QString words = button->text().section(' ', 0, 1);
+                if (button->isVisible())
+                    offered.append(button->isChecked() ? '[' + words + ']' : words);
+                if (words == text)
+                    wanted = button;
+            }
+            QCOMPARE(offered.join('|'), offer);
+            if (wanted)
+                wanted->click();
+            dialog.okButton()->click();
+        });
+    }
+
+    void willAnswer(const QString& question, bool yes)
+    {
+        script_->then<QuestionDialog>([=](QuestionDialog& dialog) {
+            QCOMPARE(dialog.text(), question);
+            (yes ? dialog.okButton() : dialog.cancelButton())->click();
+        });
+    }
+
+    void willBeWarned(const QString& file, const QString& cause)
+    {
+        script_->then<WarningDialog>([=](WarningDialog& dialog) {
+            QVERIFY2(dialog.text().contains(file) && dialog.text().contains(cause), qPrintable(dialog.text()));
+        });
+    }
+
+private slots:
+    void defaultsAreNotWrittenAndTheFileOverridesThem()
+    {
+        Options& options = XmlOptions::get();
+        QCOMPARE(options.get<QColor>(Setting::POINT_COLOR), QColor("#ff8c00"));
+        QCOMPARE(options.text(Setting::RC_FILE), homeFile(".dravinoterc"));
+        options.set(Setting::POINT_SIZE, 17);
+        QVERIFY(XmlOptions::write());
+        QVERIFY(!contentOf(XmlOptions::file()).contains("PEN_SIZE"));
+
+        options.set(Setting::PEN_SIZE, 5);
+        loadOptions();
+        QCOMPARE(options.get<int>(Setting::POINT_SIZE), 17);
+        QCOMPARE(options.get<int>(Setting::PEN_SIZE), 2);
+    }
+
+    void theFirstImage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the newest that exists") << QStringList{} << "a.png 1 2";
+        QTest::newRow("version 0 of the first argument") << QStringList{"a.png", "b.png"} << "a.png 0 1";
+    }
+
+    void theFirstImage()
+    {
+        QFETCH(QStringList, arguments);
+        start({"b.png 0 4", "a.png 0 1", "a.png 1 2", "gone.png 0 3"}, arguments);
+        QTEST(shown(), "shown");
+        QCOMPARE(window().imageRecord().path(), homeFile("a.png"));
+    }
+
+    void anEmptyWindowHasNothingToSaveReloadOrExport()
+    {
+        willPick("");
+        start({"gone.png 0 1"});
+        for (QAction* action : {application_->saveAction(), application_->reloadAction(), application_->exportAction()})
+            action->trigger();
+        QVERIFY(!window().hasImageRecord());
+        QCOMPARE(inMemory(), QStringList{"gone.png 0 1"});
+    }
+
+    void openSavesFirstAndAsksAboutStoredData()
+    {
+        start({"b.png 0 1", "b.png 1 2", "b.png 3 4", "a.png 1 5"}, {"b.png"});
+        addMarker();
+
+        willPick(homeFile("a.png"), homeFile("b.png"));
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "a.png 0 0");
+        QVERIFY(onDisk().contains("b.png 0 2"));
+
+        willPick(homeFile("b.png"));
+        script_->then<DuplicateImageDialog>([](QDialog& dialog) { dialog.reject(); });
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "a.png 0 0");
+        QVERIFY(!XmlOptions::get().contains(Setting::DUPLICATION_MODE));
+
+        willPick(homeFile("b.png"));
+        willChoose<DuplicateImageDialog>("", "[Open existing]|Create a");
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "b.png 1 2");
+
+        willPick(homeFile("b.png"));
+        willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "b.png 2 0");
+
+        willPick(homeFile("b.png"));
+        willChoose<DuplicateImageDialog>("", "Open existing|[Create a]");
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "b.png 4 0");
+    }
+
+    void reloadBringsBackTheVersionThatIsShown()
+    {
+        start({"a.png 0 1", "a.png 1 3"});
+        addMarker();
+        for (const bool yes : {false, true}) {
+            willAnswer("Discard changes to 'a.png' ?", yes);
+            application_->reloadAction()->trigger();
+            QCOMPARE(shown(), yes ? "a.png 1 3" : "a.png 1 4");
+        }
+    }
+
+    void aRecordKeepsItsDataWhenItsImageDoesNotLoad()
+    {
+        makeFile("broken.png", "not an image");
+        script_->then<InformationDialog>([](QDialog&) {});
+        start({"broken.png 0 3"});
+        application_->saveAction()->trigger();
+        QCOMPARE(onDisk(), QStringList{"broken.png 0 3"});
+    }
+
+    void failedWritesAreToldAndLoseNothing()
+    {
+        start({"a.png 0 1"});
+        addMarker();
+        {
+            const FullDisk fullDisk;
+            const QString cause = homeFile("probe").write(QByteArray(100, 'x')).cause();
+            QVERIFY(!cause.isEmpty());
+
+            willBeWarned(XmlOptions::file(), cause);
+            application_->saveAction()->trigger();
+
+            willPick(homeFile("out.xml"));
+            willBeWarned(homeFile("out.xml"), cause);
+            application_->exportAction()->trigger();
+
+            willBeWarned(XmlOptions::file(), cause);
+            application_->open(ImageRecord(homeFile("b.png")));
+        }
+        QCOMPARE(shown(), "b.png 0 0");
+        QCOMPARE(onDisk(), QStringList{"a.png 0 1"});
+
+        application_->saveAction()->trigger();
+        QCOMPARE(onDisk(), QStringList({"a.png 0 2", "b.png 0 0"}));
+    }
+
+    void exitStoresWhatIsShown()
+    {
+        start({"a.png 0 1"});
+        addMarker();
+        QMetaObject::invokeMethod(application_->quitAction(), &QAction::trigger, Qt::QueuedConnection);
+        application_->exec();
+        QVERIFY(application_->shutDown());
+        QCOMPARE(onDisk(), QStringList{"a.png 0 2"});
+    }
+
+    void anExportHoldsTheUnsavedWorkAndIsProposedForImport()
+    {
+        start({"a.png 0 1"});
+        addMarker();
+        const File exported = homeFile("a.xml");
+        willPick(exported, exported);
+        application_->exportAction()->trigger();
+        QCOMPARE(inMemory(), QStringList{"a.png 0 1"});
+        QVERIFY(contentOf(exported).startsWith("<ImageList>\n <Image "));
+
+        window().setImageRecord(ImageRecord(homeFile("a.png")));
+        willPick(exported, exported);
+        willChoose<ImportImageDialog>("Replace current", "Replace current|Import as");
+        application_->importAction()->trigger();
+        QCOMPARE(shown(), "a.png 0 2");
+        QCOMPARE(XmlOptions::get().get<int>(Setting::IMPORT_MODE), 1);
+        QCOMPARE(onDisk(), QStringList{"a.png 0 1"});
+    }
+
+    void importing_data()
+    {
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<int>("lastMode");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("stored");
+
+        using List = QStringList;
+        const List two{"b.png 0 3", "b.png 1 4"};
+        const QString all = "Replace current|Replace existing|Import as";
+        QTest::newRow("replace current") << two << "b.png 1 9" << 0 << all << "Replace current"
+                                         << "a.png 0 9" << List{"a.png 0 9"} + two;
+        QTest::newRow("replace existing, as last time")
+            << two << "b.png 0 9" << 2 << "Replace current|[Replace existing]|Import as"
+            << ""
+            << "b.png 1 9" << List{"a.png 0 2", "b.png 0 3", "b.png 1 9"};
+        QTest::newRow("replace existing without version 0")
+            << List{"b.png 1 4"} << "b.png 1 9" << 0 << all << "Replace existing"
+            << "b.png 0 9" << List{"a.png 0 2", "b.png 0 9", "b.png 1 4"};
+        QTest::newRow("new") << two << "b.png 0 9" << 0 << all << "Import as"
+                             << "b.png 2 9" << List{"a.png 0 2"} + two + List{"b.png 2 9"};
+        QTest::newRow("same image, nothing selected") << List{} << "a.png 0 9" << 2 << "Replace current|Import as"
+                                                      << ""
+                                                      << "a.png 1 9" << List{"a.png 0 2", "a.png 1 9"};
+    }
+
+    void importing()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QString, imported);
+        QFETCH(int, lastMode);
+        QFETCH(QString, offer);
+        QFETCH(QString, choice);
+        start(others + QStringList{"a.png 0 1"});
+        addMarker();
+        XmlOptions::get().set(Setting::IMPORT_MODE, lastMode);
+
+        willPick(recordFile({imported}));
+        willChoose<ImportImageDialog>(choice, offer);
+        application_->importAction()->trigger();
+        QTEST(shown(), "shown");
+        QTEST(inMemory(), "stored");
+    }
+
+    void aRecordWithoutItsImageCanOnlyReplaceWhatIsShown()
+    {
+        start({"a.png 0 1", "a.png 1 2"});
+        for (const bool yes : {false, true}) {
+            willPick(recordFile({"gone.png 0 9"}));
+            willAnswer("Imported file '" + homeFile("gone.png") +
+                           "' does not match the current file.Do you want to replace the current data anyway ?",
+                       yes);
+            application_->importAction()->trigger();
+            QCOMPARE(shown(), yes ? "a.png 1 9" : "a.png 1 2");
+        }
+    }
+
+    void anImportIntoAnEmptyWindowReplacesNothing()
+    {
+        QVERIFY(homeFile("a.png").rename(homeFile("away.png")));
+        willPick("");
+        start({"a.png 0 1"});
+        QVERIFY(homeFile("away.png").rename(homeFile("a.png")));
+
+        willPick(recordFile({"a.png 0 9"}));
+        application_->importAction()->trigger();
+        QCOMPARE(shown(), "a.png 1 9");
+        QCOMPARE(inMemory(), QStringList{"a.png 0 1"});
+
+        willPick(homeFile("a.png"));
+        willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
+        application_->openAction()->trigger();
+        QCOMPARE(inMemory(), QStringList({"a.png 0 1", "a.png 1 9", "a.png 2 0"}));
+    }
+
+    void aBadImportIsToldAndChangesNothing()
+    {
+        start({"a.png 0 1"});
+        const auto import = [this](const File& file, const QString& cause) {
+            willPick(file);
+            willBeWarned(file, cause);
+            application_->importAction()->trigger();
+        };
+        import(makeFile("cut.xml", "<ImageList>\n<Image"), "at line 2");
+        import(recordFile({}), "0 images");
+        import(recordFile({"a.png 0 2", "b.png 0 3"}), "2 images");
+        QCOMPARE(shown(), "a.png 0 1");
+    }
+
+    void fileNamesAreNotTakenForMarkup()
+    {
+        const DuplicateImageDialog dialog(nullptr, homeFile("<i>R&D.png"));
+        const auto* label = dialog.findChild<QLabel*>();
+        QVERIFY(label->text().contains("'<i>R&D.png'"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    void theConfigurationDialogReachesEveryComponent()
+    {
+        start({"a.png 0 1"});
+        QSignalSpy saving(application_.get(), &Application::saveConfiguration);
+        QSignalSpy changed(application_.get(), &Application::configurationChanged);
+        script_->then<ConfigurationDialog>([&](ConfigurationDialog& dialog) {
+            QCOMPARE(saving.size(), 1);
+            changed.clear();
+            emit dialog.configurationChanged();
+            QCOMPARE(changed.size(), 1);
+        });
+        application_->configurationAction()->trigger();
+    }
+
+    void theMenuBarHoldsEveryCommand()
+    {
+        start({"a.png 0 1"});
+        QStringList menus;
+        for (const QAction* action : window().menuBar()->actions())
+            menus.append(action->text() + ": " + entriesOf(*QMenu::menuInAction(action)).remove('&'));
+
+        QCOMPARE(menus, QStringList({"File: Open|Open Recent|Save|Reload|-|Print Markers|-|Import|Export|-|Exit",
+                                     "Edit: Undo|Redo|-|Zoom In|Zoom Out|-|Add Default Statistical Errors|"
+                                     "Add Default Systematic Errors",
+                                     "Settings: Show Reference Points|Show Inactive Markers|Show Scan Lines|-|"
+                                     "Configure Dravinote...|Configure Marker Format for Printing...",
+                                     "Help: Dravinote Handbook|-|About Dravinote|About Qt|-"}));
+    }
+
+    void recentImagesAreListedOpenedAndCleaned()
+    {
+        start({"b.png 1 2", "<b>R&D.png 0 3", "b.png 0 1", "a.png 0 4"});
+        RecentImagesMenu& menu = *window().findChild<RecentImagesMenu*>();
+        const auto reopen = [&] {
+            emit menu.aboutToShow();
+            return entriesOf(menu).remove(homeFile("a.png").path() + '/');
+        };
+
+        QCOMPARE(reopen(), "Clean|-|<b>R&&D.png|a.png|b.png|b.png (v2)");
+        QVERIFY(menu.actions()[3]->isChecked());
+        QVERIFY(!menu.actions()[0]->isEnabled());
+        XmlOptions::get().set(Setting::SORT_FILES_BY_DATE, true);
+        QCOMPARE(reopen(), "Clean|-|b.png (v2)|<b>R&&D.png|b.png|a.png");
+
+        menu.actions()[2]->trigger();
+        QCOMPARE(shown(), "b.png 1 2");
+
+        // A check that is still running drops the request for the next.
+        QVERIFY(homeFile("a.png").remove());
+        QTRY_VERIFY((emit menu.aboutToShow(), menu.actions()[0]->isEnabled()));
+        QVERIFY(!menu.actions().back()->isEnabled());
+
+        for (const bool yes : {false, true}) {
+            willAnswer("Remove invalid or duplicated files from list ?", yes);
+            menu.actions()[0]->trigger();
+            QCOMPARE(reopen().contains("a.png"), !yes);
+        }
+    }
+
+    void anOpenMenuFollowsTheCheck()
+    {
+        ImageRecordList database;
+        database.set(recordsFrom({"gone.png 0 1"}));
+        RecentImagesMenu menu(nullptr, &database);
+        emit menu.aboutToShow();
+        QVERIFY(menu.actions().back()->isEnabled());
+        QTRY_VERIFY(!menu.actions().back()->isEnabled());
+        QVERIFY(menu.actions().front()->isEnabled());
+    }
+
+    void theHandbookHasItsPagesAndOnlyRealLinks()
+    {
+        const QStringList table = Handbook::pages();
+        QCOMPARE(table.size(), 2 * 9 + 1);
+        QVERIFY(table.back().isNull());
+        for (qsizetype title = 0; title + 1 < table.size(); title += 2)
+            QVERIFY(table[title + 1].startsWith("<h2>" + table[title] + "</h2>"));
+
+        QVERIFY(!Handbook::contactPage("", "")[1].contains("href"));
+        const QString contact = Handbook::contactPage("get:here", "tell:there")[1];
+        QVERIFY(contact.contains("href=\"get:here\"") && contact.contains("href=\"tell:there\""));
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"

@@ -1,0 +1,287 @@
+#include "app/ApplicationSettings.h"
+#include "app/DefaultOptions.h"
+#include "digitizer/data/ImageRecordList.h"
+#include "foundation/XmlOptions.h"
+#include "server/Peer.h"
+#include "server/ServerSettings.h"
+#include "support/SandboxTest.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <csignal>
+#include <optional>
+
+namespace {
+
+/// For what takes a moment on an idle machine, and much longer under sanitizers on a busy one.
+constexpr int Patience = 60000;
+
+constexpr char WindowBuilt[] = "Application::_installActions.";
+constexpr char AsksForFile[] = "Application::_open.";
+
+QByteArray shows(const QString& file)
+{
+    return "Application::_showStored - file: " + file.toUtf8() + " version: 0";
+}
+
+/// One run of the real program, which the test follows by its traces.
+class Run
+{
+public:
+    explicit Run(const QStringList& arguments = {}, const QMap<QString, QString>& variables = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : variables.asKeyValueRange())
+            environment.insert(name, value);
+        process_.setProcessEnvironment(environment);
+        process_.start(DRAVINOTE_EXECUTABLE, arguments);
+    }
+
+    ~Run()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    const QByteArray& output() { return output_ += process_.readAllStandardOutput(); }
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    void sendSignal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+
+    bool waitFor(const QByteArray& text, int count = 1)
+    {
+        const auto isThere = [&] { return output().count(text) >= count; };
+        return QTest::qWaitFor([&] { return isThere() || !isRunning(); }, Patience) && isThere();
+    }
+
+    /// Waits for the end. -1 for a crash or a program that goes on.
+    int exitCode()
+    {
+        if (!QTest::qWaitFor([this] { return !isRunning(); }, Patience) ||
+            process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process_.exitCode();
+    }
+
+    int stop(int number = SIGTERM)
+    {
+        if (!isRunning())
+            return -1;
+        sendSignal(number);
+        return exitCode();
+    }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+} // namespace
+
+class ProgramTest : public SandboxTest
+{
+    Q_OBJECT
+
+    quint16 port_ = 0;
+    File image_;
+
+    void init() override
+    {
+        SandboxTest::init();
+        port_ = freePort();
+        image_ = homeFile("größe.png");
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(image_));
+
+        XmlOptions::get().set(Setting::DEBUG_LEVEL, 1);
+        XmlOptions::get().set(Setting::SERVER_PORT, port_);
+        setReplyTimeout(10 * Patience);
+    }
+
+    static void setReplyTimeout(int delay)
+    {
+        XmlOptions::get().set(Setting::SERVER_TIMEOUT_DELAY, delay);
+        QVERIFY(XmlOptions::write());
+    }
+
+    static bool isStored(const File& image)
+    {
+        loadOptions();
+        return ImageRecordList().contains(image, 0);
+    }
+
+private slots:
+    void helpAndVersionNeedNoDisplay()
+    {
+        const QMap<QString, QString> noDisplay{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}};
+        QVERIFY(XmlOptions::file().remove());
+
+        Run version({"--version"}, noDisplay);
+        QCOMPARE(version.exitCode(), 0);
+        QVERIFY(version.output().endsWith("Qt: " + QByteArray(qVersion()) + "\nDravinote: 1.3.5\n"));
+
+        Run help({"-style", "fusion", "-h"}, noDisplay);
+        QCOMPARE(help.exitCode(), 0);
+        for (const char* text : {"Usage: \n  dravinote [options] [file]\n", "-r, --replace", "-h, --help", "-style"})
+            QVERIFY2(help.output().contains(text), text);
+
+        QVERIFY(XmlOptions::file().exists());
+        QVERIFY(!contentOf(XmlOptions::file()).contains("RC_FILE"));
+    }
+
+    void anOldDatabaseIsMovedIntoTheResourceFile()
+    {
+        QDomDocument document;
+        document.appendChild(ImageRecord::List({ImageRecord(image_)}).domElement(document));
+        const File old = makeFile(".dravinote_db", document.toByteArray());
+
+        Run run;
+        QVERIFY(run.waitFor(shows(image_)));
+        QVERIFY(run.output().contains("POINT_SIZE"));
+        QVERIFY(!old.exists());
+        QCOMPARE(run.stop(), 0);
+    }
+
+    void aSecondStartEndsAtOnce()
+    {
+        Run first;
+        QVERIFY(first.waitFor(AsksForFile));
+
+        Run second({"größe.png"});
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.output().contains(WindowBuilt));
+        QVERIFY(second.output().contains(image_.toUtf8()));
+
+        QVERIFY(first.waitFor("_processCommand: Raise"));
+        QCOMPARE(first.stop(), 0);
+        QVERIFY(!isStored(image_));
+    }
+
+    void aSecondStartRunsWhenTheFirstHangs()
+    {
+        Run first({image_});
+        QVERIFY(first.waitFor(shows(image_)));
+        first.sendSignal(SIGSTOP);
+
+        setReplyTimeout(200);
+        Run second({image_});
+        QVERIFY(second.waitFor(shows(image_)));
+        QCOMPARE(second.stop(), 0);
+    }
+
+    void replacingLosesNothing_data()
+    {
+        QTest::addColumn<bool>("sharedServer");
+        QTest::newRow("the old instance is the server") << false;
+        QTest::newRow("another user's is") << true;
+    }
+
+    void replacingLosesNothing()
+    {
+        QFETCH(bool, sharedServer);
+        std::optional<Run> server;
+        if (sharedServer) {
+            server.emplace(QStringList(), QMap<QString, QString>{{"USERNAME", "somebody else"}});
+            QVERIFY(server->waitFor(AsksForFile));
+        }
+
+        // The record and the setting, which names the same port, are in the old instance's memory only.
+        const int oddPort = port_ + 65536;
+        Run old({"--server-port", QString::number(oddPort), image_});
+        QVERIFY(old.waitFor(shows(image_)));
+
+        Run successor({"--replace"});
+        QVERIFY(successor.waitFor(shows(image_)));
+        QCOMPARE(old.exitCode(), 0);
+
+        Run third;
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(successor.stop(), 0);
+        QCOMPARE(successor.output().count(WindowBuilt), 1);
+        loadOptions();
+        QCOMPARE(XmlOptions::get().get<int>(Setting::SERVER_PORT), oddPort);
+    }
+
+    void abortEndsBothAndNeverOpensAWindow()
+    {
+        Run alone({"--abort"});
+        QCOMPARE(alone.exitCode(), 0);
+        QVERIFY(!alone.output().contains(WindowBuilt));
+
+        const int oddPort = port_ + 65536;
+        Run old({"--server-port", QString::number(oddPort), image_});
+        QVERIFY(old.waitFor(shows(image_)));
+
+        Run abort({"-q"});
+        QCOMPARE(abort.exitCode(), 0);
+        QVERIFY(!abort.output().contains(WindowBuilt));
+        QVERIFY(isStored(image_));
+        QCOMPARE(XmlOptions::get().get<int>(Setting::SERVER_PORT), oddPort);
+        QCOMPARE(old.exitCode(), 0);
+    }
+
+    void anotherUserSharesTheServerAndInheritsIt()
+    {
+        Run first({image_});
+        QVERIFY(first.waitFor(shows(image_)));
+        Run other({image_}, {{"USERNAME", "somebody else"}});
+        QVERIFY(other.waitFor(shows(image_)));
+        QCOMPARE(Peer(port_).instances().size(), 2);
+
+        QCOMPARE(first.stop(), 0);
+        QVERIFY(other.waitFor("_processCommand: Accepted", 2));
+        QCOMPARE(Peer(port_).instances().value(0).user().section('@', 0, 0), "somebody else");
+        QCOMPARE(other.stop(), 0);
+    }
+
+    void aSignalStoresEverything_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("moment");
+
+        const QByteArray dialog = "InformationDialog::InformationDialog";
+        QTest::newRow("idle") << SIGINT << QStringList{"größe.png"} << QByteArray("_showStored");
+        QTest::newRow("in a dialog") << SIGTERM << QStringList{"missing.png"} << dialog;
+        QTest::newRow("in a dialog before the event loop")
+            << SIGTERM << QStringList{"--no-server", "missing.png"} << dialog;
+    }
+
+    void aSignalStoresEverything()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, moment);
+
+        Run run(arguments);
+        QVERIFY(run.waitFor(moment));
+        QCOMPARE(run.stop(number), 0);
+        QVERIFY(run.output().contains("interrupt - Recieved signal " + QByteArray::number(number) + '\n'));
+        QVERIFY(isStored(homeFile(arguments.back())));
+    }
+
+    void aSignalEndsAStartThatIsUnderWay()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, port_));
+        for (const QStringList& arguments : {QStringList(), QStringList{"--no-server"}}) {
+            Run run(arguments);
+            QVERIFY(run.waitFor("DEBUG_LEVEL"));
+            QCOMPARE(run.stop(), 0);
+        }
+    }
+
+    void aFailedLastWriteGivesStatusOne()
+    {
+        Run run({image_});
+        QVERIFY(run.waitFor(shows(image_)));
+
+        // Unlike missing permissions, a directory is in the way of root too.
+        QVERIFY(XmlOptions::file().remove());
+        makeFile(".dravinoterc/in the way");
+        QCOMPARE(run.stop(), 1);
+        QVERIFY(run.output().contains("unable to write the settings to " + XmlOptions::file().toUtf8()));
+    }
+};
+
+DRAVINOTE_TEST_MAIN(ProgramTest)
+#include "ProgramTest.moc"
