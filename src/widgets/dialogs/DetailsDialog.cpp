@@ -1,9 +1,10 @@
 #include "widgets/dialogs/DetailsDialog.h"
 
 #include "foundation/Debug.h"
+#include "text-editor/TextEditor.h"
 
+#include <QAction>
 #include <QLabel>
-#include <QTextEdit>
 
 DetailsDialog::DetailsDialog(QWidget* parent, Flags flags, Qt::WindowFlags windowFlags)
     : CustomDialog(parent, flags, windowFlags)
@@ -16,9 +17,10 @@ void DetailsDialog::setDetails(const QString& text)
     if (text.isEmpty())
         return;
 
-    auto* editor = new QTextEdit;
+    auto* editor = new TextEditor(nullptr);
     editor->setReadOnly(true);
-    editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    editor->setWrapFromOptions(false);
+    editor->wrapModeAction().setChecked(true);
     editor->setText(text);
     setDetails(editor);
 }

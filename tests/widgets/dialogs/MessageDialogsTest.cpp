@@ -76,9 +76,9 @@ private slots:
 
     void linkRevealsTheDetails()
     {
+        XmlOptions::get().set(Setting::WRAP_TEXT, false);
         InformationDialog dialog(nullptr, "Message");
         dialog.setDetails("<b>rich</b> text");
-        XmlOptions::get().set(Setting::WRAP_TEXT, false);
         announceConfiguration();
         dialog.show();
         const int closedHeight = dialog.height();
