@@ -17,14 +17,6 @@ constexpr QMargins PaintedMargins(2, 2, 3, 3);
 
 } // namespace
 
-QList<TextRange> BoxSelection::CursorList::ranges() const
-{
-    QList<TextRange> ranges;
-    for (const QTextCursor& cursor : *this)
-        ranges.append(TextRange::of(cursor));
-    return ranges;
-}
-
 BoxSelection::BoxSelection(TextEditor* editor) : Counter("BoxSelection"), editor_(editor)
 {
     Debug::entry();
@@ -56,6 +48,19 @@ bool BoxSelection::checkEnabled()
     if (enabled_)
         grid_ = CharacterGrid::of(editor_->font());
     return enabled_;
+}
+
+QList<TextRange> BoxSelection::ranges() const
+{
+    return state_ == FINISHED ? grid_.rangesOf(_cells(), *editor_->document()) : QList<TextRange>();
+}
+
+BoxSelection::CursorList BoxSelection::cursorList() const
+{
+    CursorList cursors(_cells().firstColumn, _cells().columnCount);
+    for (const TextRange& range : ranges())
+        cursors.append(range.cursorIn(editor_->document()));
+    return cursors;
 }
 
 bool BoxSelection::start(const QPoint& point)
@@ -93,7 +98,8 @@ bool BoxSelection::finish(const QPoint& point)
         return false;
 
     state_ = FINISHED;
-    _store();
+    if (Debug::isShown(1))
+        _traceLines();
     toClipboard(QClipboard::Selection);
     return true;
 }
@@ -122,15 +128,12 @@ void BoxSelection::synchronize(const BoxSelection& other)
     end_ = other.end_;
     state_ = other.state_;
     _updateRect();
-    if (state_ == FINISHED)
-        _store();
 }
 
 void BoxSelection::_reset()
 {
     _repaint();
     state_ = EMPTY;
-    cursors_ = CursorList();
     begin_ = end_ = QPoint();
     rect_ = QRect();
 }
@@ -139,7 +142,7 @@ void BoxSelection::_updateRect()
 {
     Debug::entry();
     _repaint();
-    rect_ = grid_.rectOf(grid_.cellsBetween(begin_, end_));
+    rect_ = grid_.rectOf(_cells());
     _repaint();
 }
 
@@ -164,25 +167,16 @@ void BoxSelection::_scrollTowards(const QPoint& point) const
     editor_->setScrollOffset(editor_->scrollOffset() + point - nearest);
 }
 
-void BoxSelection::_store()
+void BoxSelection::_traceLines() const
 {
-    Debug::entry();
-    const CharacterGrid::Cells cells = grid_.cellsBetween(begin_, end_);
+    const CharacterGrid::Cells cells = _cells();
     Debug::line(1, "BoxSelection::_store - [", cells.firstColumn, ",", cells.columnCount, ",", cells.rowCount, "]");
 
-    cursors_ = CursorList(cells.firstColumn, cells.columnCount);
-    int row = cells.firstRow;
-    for (const TextRange& range : grid_.rangesOf(cells, *editor_->document())) {
-        if (Debug::isShown(1))
-            _traceLine(row++, range);
-        cursors_.append(range.cursorIn(editor_->document()));
-    }
-}
-
-void BoxSelection::_traceLine(int row, const TextRange& range) const
-{
     const QRect rect = editor_->toViewport(rect_);
-    const int y = grid_.pointAt(0, row).y() - editor_->scrollOffset().y();
-    Debug::line(1, "BoxSelection::_store - begin: (", rect.left(), ",", y, ") end: (", rect.right(), ",", y, ")");
-    Debug::line(1, "BoxSelection::_store - begin: ", range.start, " end: ", range.end);
+    int y = rect.top() + lineHeight() / 2;
+    for (const TextRange& range : ranges()) {
+        Debug::line(1, "BoxSelection::_store - begin: (", rect.left(), ",", y, ") end: (", rect.right(), ",", y, ")");
+        Debug::line(1, "BoxSelection::_store - begin: ", range.start, " end: ", range.end);
+        y += lineHeight();
+    }
 }

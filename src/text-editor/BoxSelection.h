@@ -34,7 +34,6 @@ public:
 
         int firstColumn() const { return firstColumn_; }
         int columnCount() const { return columnCount_; }
-        QList<TextRange> ranges() const;
 
     private:
         int firstColumn_;
@@ -61,7 +60,11 @@ public:
     const QColor& color() const { return color_; }
     /// For the fill.
     const QBrush& brush() const { return brush_; }
-    const CursorList& cursorList() const { return cursors_; }
+
+    /// What a finished rectangle covers now of each line. It is worked out on each call: a document that has ever
+    /// had thousands of cursors at once stays slow to edit.
+    QList<TextRange> ranges() const;
+    CursorList cursorList() const;
 
     /// These take viewport coordinates. A point outside the viewport scrolls the view towards it.
     bool start(const QPoint& point);
@@ -94,16 +97,17 @@ public:
 private:
     using Conversion = QString (*)(const QString& line);
 
+    CharacterGrid::Cells _cells() const { return grid_.cellsBetween(begin_, end_); }
     void _reset();
     void _updateRect();
     void _repaint() const;
     void _moveTextCursor() const;
     void _scrollTowards(const QPoint& point) const;
-    void _store();
-    void _traceLine(int row, const TextRange& range) const;
+    void _traceLines() const;
 
-    QStringList _lines() const;
-    QTextCursor _replaceLines(const QStringList& texts, const QString& appended = QString());
+    QStringList _textsOf(const QList<TextRange>& lines) const;
+    QTextCursor _replaceLines(const QList<TextRange>& lines, const QStringList& texts,
+                              const QString& appended = QString());
     bool _convert(Conversion conversion);
     bool _changeCase(Conversion conversion);
 
@@ -116,5 +120,4 @@ private:
     QPoint begin_;
     QPoint end_;
     QRect rect_;
-    CursorList cursors_;
 };

@@ -33,9 +33,9 @@ QStringList rectangleOf(const QString& text, qsizetype count)
 QString BoxSelection::toString() const
 {
     Debug::entry();
-    QStringList lines = _lines();
+    QStringList lines = _textsOf(ranges());
     for (QString& line : lines)
-        line = line.leftJustified(cursors_.columnCount());
+        line = line.leftJustified(_cells().columnCount);
     return lines.join(u'\n');
 }
 
@@ -64,19 +64,21 @@ bool BoxSelection::fromString(const QString& text)
     if (state_ != FINISHED)
         return false;
 
-    const int column = cursors_.firstColumn();
-    const QStringList lines =
-        rectangleOf(QString(text).replace(u'\t', editor_->emulatedTabCharacter()), cursors_.size());
+    const int column = _cells().firstColumn;
+    const QList<TextRange> lines = ranges();
+    const QStringList texts = rectangleOf(QString(text).replace(u'\t', editor_->emulatedTabCharacter()), lines.size());
     QStringList replacements;
     QString newLines;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (index < cursors_.size())
-            replacements.append(QString(grid_.gapBefore(column, cursors_.at(index)), u' ') + lines.at(index));
-        else
-            newLines += u'\n' + QString(column, u' ') + lines.at(index);
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        if (index < lines.size()) {
+            const int gap = grid_.gapBefore(column, lines.at(index).cursorIn(editor_->document()));
+            replacements.append(QString(gap, u' ') + texts.at(index));
+        } else {
+            newLines += u'\n' + QString(column, u' ') + texts.at(index);
+        }
     }
 
-    editor_->setTextCursor(_replaceLines(replacements, newLines));
+    editor_->setTextCursor(_replaceLines(lines, replacements, newLines));
     return true;
 }
 
@@ -97,7 +99,8 @@ bool BoxSelection::fromClipboard(QClipboard::Mode mode)
 bool BoxSelection::fill(const QString& text)
 {
     Debug::entry();
-    return !cursors_.isEmpty() && fromString(QStringList(cursors_.size(), text).join(u'\n'));
+    const qsizetype count = ranges().size();
+    return count > 0 && fromString(QStringList(count, text).join(u'\n'));
 }
 
 bool BoxSelection::removeSelectedText()
@@ -118,53 +121,47 @@ bool BoxSelection::toLower()
     return _changeCase([](const QString& line) { return line.toLower(); });
 }
 
-QStringList BoxSelection::_lines() const
+QStringList BoxSelection::_textsOf(const QList<TextRange>& lines) const
 {
-    QStringList lines;
-    for (const QTextCursor& cursor : cursors_)
-        lines.append(cursor.selectedText());
-    return lines;
+    QStringList texts;
+    for (const TextRange& line : lines)
+        texts.append(line.cursorIn(editor_->document()).selectedText());
+    return texts;
 }
 
 /// Puts one text in place of each line's part, and `appended` after the last or, without a line, at the end of the
-/// document. The line cursors then select the new texts. Returns a cursor behind all that was inserted.
-QTextCursor BoxSelection::_replaceLines(const QStringList& texts, const QString& appended)
+/// document. Returns a cursor behind all that was inserted.
+QTextCursor BoxSelection::_replaceLines(const QList<TextRange>& lines, const QStringList& texts,
+                                        const QString& appended)
 {
-    // Every edit moves every live cursor, so the line cursors are put aside meanwhile.
-    QList<TextRange> ranges = cursors_.ranges();
-    cursors_.clear();
-
     QTextCursor cursor(editor_->document());
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     int growth = 0;
-    for (qsizetype index = 0; index < ranges.size(); ++index) {
-        const TextRange old = ranges.at(index).shifted(growth);
-        cursor.setPosition(old.start);
-        cursor.setPosition(old.end, QTextCursor::KeepAnchor);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const TextRange& line = lines.at(index);
+        cursor.setPosition(line.start + growth);
+        cursor.setPosition(line.end + growth, QTextCursor::KeepAnchor);
         cursor.insertText(texts.at(index));
-        ranges[index] = {old.start, cursor.position()};
-        growth += cursor.position() - old.end;
+        growth = cursor.position() - line.end;
     }
     cursor.insertText(appended);
     cursor.endEditBlock();
-
-    for (const TextRange& range : std::as_const(ranges))
-        cursors_.append(range.cursorIn(editor_->document()));
     return cursor;
 }
 
 bool BoxSelection::_convert(Conversion conversion)
 {
-    if (state_ != FINISHED || cursors_.isEmpty())
+    const QList<TextRange> lines = ranges();
+    if (lines.isEmpty())
         return false;
 
     const int position = editor_->textCursor().position();
-    const TextRange first = TextRange::of(cursors_.first());
+    const TextRange& first = lines.first();
 
-    QStringList lines = _lines();
-    std::ranges::transform(lines, lines.begin(), conversion);
-    QTextCursor cursor = _replaceLines(lines);
+    QStringList texts = _textsOf(lines);
+    std::ranges::transform(texts, texts.begin(), conversion);
+    QTextCursor cursor = _replaceLines(lines, texts);
 
     // The text cursor stays on the line where the drag ended.
     if (position == first.start || position == first.end)
@@ -178,7 +175,6 @@ bool BoxSelection::_changeCase(Conversion conversion)
     if (!_convert(conversion))
         return false;
 
-    _store();
     toClipboard(QClipboard::Selection);
     return true;
 }

@@ -54,8 +54,6 @@ bool TextEditor::_dropOnBox(const QDropEvent& event)
     } else {
         Debug::trace("TextEditor::dropEvent - [box] inserting selection.\n");
         boxSelection_.fromString(data.text());
-        if (const auto& lines = boxSelection_.cursorList(); !lines.isEmpty())
-            setTextCursor(TextRange{lines.last().position(), lines.last().position()}.cursorIn(document()));
     }
     clearBoxSelection();
     return true;
@@ -97,7 +95,7 @@ void TextEditor::_markBox(const QPoint& first, const QPoint& last)
 
 void TextEditor::_moveBox(const QPoint& point, const QString& text)
 {
-    const int furtherLines = int(boxSelection_.cursorList().size()) - 1;
+    const int furtherLines = int(boxSelection_.ranges().size()) - 1;
     QTextCursor target = cursorForPosition(point);
 
     const int oldLength = document()->characterCount();

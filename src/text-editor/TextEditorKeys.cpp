@@ -114,11 +114,11 @@ void TextEditor::_handleBoxKey(QKeyEvent* event)
 
 void TextEditor::_typeIntoBox(const QKeyEvent& event)
 {
-    const BoxSelection::CursorList& lines = boxSelection_.cursorList();
+    const QList<TextRange> lines = boxSelection_.ranges();
     if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
         boxSelection_.removeSelectedText();
     else if (event.key() == Qt::Key_Tab)
-        boxSelection_.fill(lines.isEmpty() ? tabCharacter() : _tabTextAt(lines.first().anchor()));
+        boxSelection_.fill(lines.isEmpty() ? tabCharacter() : _tabTextAt(lines.first().start));
     else if (isTyped(event.text()))
         boxSelection_.fill(event.text());
     else

@@ -90,7 +90,7 @@ unsigned int TextEditor::replaceInSelection(const TextSelection& selection, bool
     unsigned int count = 0;
     if (_hasBox()) {
         Debug::trace("TextEditor::replaceInSelection - box selection.\n");
-        const QList<TextRange> lines = boxSelection_.cursorList().ranges();
+        const QList<TextRange> lines = boxSelection_.ranges();
         clearBoxSelection();
         count = _replaceInRanges(selection, lines, MOVE, showDialog);
     } else {
