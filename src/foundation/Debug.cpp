@@ -20,6 +20,13 @@ Streams& streams()
     return *instance;
 }
 
+/// After one failed write a QTextStream no longer empties its buffer, and every write to the null device "fails".
+QTextStream& revived(QTextStream& stream)
+{
+    stream.resetStatus();
+    return stream;
+}
+
 /// "void Server::List<T>::add(const T&) [with T = int]" gives "List::add".
 QString classAndFunction(QLatin1StringView signature)
 {
@@ -46,12 +53,12 @@ QString classAndFunction(QLatin1StringView signature)
 
 QTextStream& Debug::stream(int level)
 {
-    return isShown(level) ? output() : streams().null;
+    return isShown(level) ? output() : revived(streams().null);
 }
 
 QTextStream& Debug::output()
 {
-    return streams().output;
+    return revived(streams().output);
 }
 
 void Debug::_writeEntry(const char* signature)

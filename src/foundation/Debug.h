@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QString>
 #include <QTextStream>
 
 #include <source_location>

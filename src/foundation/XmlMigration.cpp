@@ -11,6 +11,12 @@ File resourceFile()
     return XmlOptions::get().text(Setting::RC_FILE);
 }
 
+/// The old file is removed in the end, so it must not be the resource file itself.
+bool canBeMoved(const File& file)
+{
+    return file.exists() && file.canonical() != resourceFile().canonical();
+}
+
 template <typename... Values>
 bool giveUp(int level, const Values&... reason)
 {
@@ -34,7 +40,7 @@ bool XmlMigration::run() const
         return giveUp(1, "found tag ", tag_, " in resource file. Aborted.");
 
     const File oldFile = _chooseOldFile();
-    if (!oldFile.exists())
+    if (!canBeMoved(oldFile))
         return giveUp(0, "could not find old file ", oldFile, ". Aborted.");
 
     Debug::line(0, "XmlMigration::run - reading ", oldFile);
@@ -67,7 +73,5 @@ File XmlMigration::_chooseOldFile() const
 {
     const Options& options = XmlOptions::get();
     const File named = options.contains(optionName_) ? options.text(optionName_) : QString();
-
-    // The old file is removed in the end, so it must not be the resource file itself.
-    return named.exists() && named.canonical() != resourceFile().canonical() ? named : oldFile_;
+    return canBeMoved(named) ? named : oldFile_;
 }

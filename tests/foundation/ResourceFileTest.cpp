@@ -207,6 +207,8 @@ private slots:
         QVERIFY(XmlOptions::write());
         QCOMPARE(outputOf([] { XmlMigration(File("usual"), "DB_FILE", "ImageList").run(); }),
                  "XmlMigration::run - could not find old file usual. Aborted.\n");
+        const OutputCapture silence;
+        QVERIFY(!XmlMigration(XmlOptions::file(), QString(), "ImageList").run());
         QVERIFY(XmlOptions::file().exists());
     }
 };

@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,16 @@ private slots:
         QCOMPARE(traceAt(-1), "");
         QCOMPARE(traceAt(0), "zero ");
         QCOMPARE(traceAt(2), "zero one Traced::lookUp.\ntwo 2\n");
+    }
+
+    void hiddenLinesDoNotPileUp()
+    {
+        const auto heapSize = [] { return ::mallinfo2().uordblks + ::mallinfo2().hblkhd; };
+        const QString line(1000, 'x');
+        const size_t before = heapSize();
+        for (int count = 0; count < 5000; ++count)
+            Debug::stream(1) << line << Qt::endl;
+        QVERIFY(heapSize() < before + 1'000'000);
     }
 
     void filtersQtMessages()
