@@ -23,6 +23,14 @@ void takeLaterTime(ImageRecord& record, const ImageRecord& other)
     record.file().setTime(TimeStamp(std::max(record.file().time(), other.file().time())));
 }
 
+/// What contentsChanged() tells of. Points count by their image positions alone.
+bool differ(const ImageRecord& first, const ImageRecord& second)
+{
+    return first.flags() != second.flags() || first.refPoints() != second.refPoints() ||
+           first.collection() != second.collection() || first.dataSetIndex() != second.dataSetIndex() ||
+           first.file().time() != second.file().time();
+}
+
 /// The records of an "ImageList" element. Of two with one path and version, the later data and the later time hold.
 ImageRecord::List readRecords(const QDomElement& element)
 {
@@ -209,7 +217,7 @@ const ImageRecord& ImageRecordList::_add(const ImageRecord& record, bool update,
         records_.append(record);
     } else if (update) {
         ImageRecord& stored = records_[row];
-        changed = !stored.hasSameData(record) || stored.file().time() != record.file().time();
+        changed = differ(stored, record);
         stored.setData(record);
         takeLaterTime(stored, record);
     }

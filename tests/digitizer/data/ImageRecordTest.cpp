@@ -128,6 +128,11 @@ private slots:
         QCOMPARE(summary(database.records()), "a2 a0");
         QCOMPARE(database.firstFreeVersion(File("/a")), 1);
 
+        ImageRecord withNewSet = database.records().first();
+        withNewSet.setCollection(withNewSet.collection() + ImageRecord::Collection(1));
+        database.add(withNewSet);
+        QCOMPARE(changed.size(), 2);
+
         database.remove(File("/a"), ImageRecord::AnyVersion);
         announceConfiguration(); // an empty database reads its file again
         QCOMPARE(database.size(), 0);
