@@ -18,7 +18,11 @@ QValidator::State NumberValidator::validate(QString& text, int&) const
         return Invalid;
 
     bool isNumber = false;
-    return std::isfinite(number.toDouble(&isNumber)) && isNumber ? Acceptable : Intermediate;
+    if (std::isfinite(number.toDouble(&isNumber)) && isNumber)
+        return Acceptable;
+
+    // A finished number that cannot be read is too large or too small for a double, and would be taken as 0.
+    return !number.isEmpty() && number.back().isDigit() ? Invalid : Intermediate;
 }
 
 LineEditor* NumberValidator::makeEditor(QWidget* parent)

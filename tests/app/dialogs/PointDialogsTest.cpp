@@ -49,6 +49,10 @@ private slots:
                                          << "1000";
         QTest::newRow("exponent") << QLocale(QLocale::French) << "-.25e-40"
                                   << "-.25e-40";
+        QTest::newRow("too large") << QLocale::c() << "1e400"
+                                   << "1e40";
+        QTest::newRow("too small") << QLocale::c() << "1e-400"
+                                   << "1e-40";
         QTest::newRow("words") << QLocale::c() << "inf2.3.4"
                                << "2.34";
     }
