@@ -169,6 +169,7 @@ void BoxSelection::_scrollTowards(const QPoint& point) const
 
 void BoxSelection::_traceLines() const
 {
+    Debug::trace("BoxSelection::_store.\n");
     const CharacterGrid::Cells cells = _cells();
     Debug::line(1, "BoxSelection::_store - [", cells.firstColumn, ",", cells.columnCount, ",", cells.rowCount, "]");
 
