@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -12,25 +13,38 @@ QPointF blend(const QPointF& first, const QPointF& second, double t)
     return first + (second - first) * t;
 }
 
+/// One value of a marker's error, as a fraction of the graph coordinate or in graph units.
+double sizeOf(const RefPoint& marker, RefPoint::ErrorKind kind, double RefPoint::Error::*value, bool asFraction)
+{
+    const RefPoint::Error& error = marker.error(kind);
+    const double size = std::abs(error.mode == RefPoint::Error::Symmetric ? error.plus : error.*value);
+    const double coordinate = std::abs(marker.local().coordinate(RefPoint::axisOf(kind)));
+    if (error.relative == asFraction)
+        return size;
+    const double converted = asFraction ? size / coordinate : size * coordinate;
+    return std::isfinite(converted) ? converted : 0;
+}
+
 RefPoint::Error blendErrors(const RefPoint& first, const RefPoint& second, RefPoint::ErrorKind kind, double t)
 {
     using Error = RefPoint::Error;
-    const QPointF position = blend(first.global(), second.global(), t);
     Error error = first.error(kind);
-
-    for (const auto end : {&Error::plusPoint, &Error::minusPoint})
-        error.*end = blend(first.error(kind).*end, second.error(kind).*end, t);
-
-    // A blend with an end that is out of reach would mean nothing, so that end is taken over with its value.
-    for (const RefPoint* marker : {&second, &first}) {
-        const Error& source = marker->error(kind);
-        if (marker->isOutOfReach(source.minusPoint)) {
-            error.minusPoint = source.minusPoint + (position - marker->global());
-            error.minus = source.minus;
-            error.relative = source.relative;
-        }
-    }
     error.mode = Error::Asymmetric;
+
+    for (const auto& [end, value] :
+         {std::pair(&Error::plusPoint, &Error::plus), std::pair(&Error::minusPoint, &Error::minus)}) {
+        const RefPoint& open = first.isOutOfReach(first.error(kind).*end) ? first : second;
+        if (!open.isOutOfReach(open.error(kind).*end)) {
+            error.*end = blend(first.error(kind).*end, second.error(kind).*end, t);
+            continue;
+        }
+
+        // An end that is out of reach tells no size, so the values are blended: as a logarithmic axis blends positions.
+        error.*end = open.error(kind).*end + (blend(first.global(), second.global(), t) - open.global());
+        const double share = std::clamp(t, 0., 1.);
+        error.*value = std::pow(sizeOf(first, kind, value, error.relative), 1 - share) *
+                       std::pow(sizeOf(second, kind, value, error.relative), share);
+    }
     return error;
 }
 

@@ -14,8 +14,8 @@ constexpr double Rounding = 4 * std::numeric_limits<double>::epsilon();
 /// Pixel positions this close differ only by the rounding of a conversion.
 constexpr double ConversionNoise = 1e-6;
 
-/// How far six-digit pixel positions, of a marker and of the reference points, can displace a bar end.
-constexpr double StorageNoise = 0.1;
+/// The relative error of a pixel position that was stored with six digits.
+constexpr double StorageRounding = 5e-6;
 
 bool isFinite(const QPointF& point)
 {
@@ -153,12 +153,31 @@ RefPoint::PointF ReferenceFrame::localToGlobal(const QPointF& local) const
 
 RefPoint ReferenceFrame::globalToLocal(const RefPoint& marker) const
 {
-    return _measured(marker, ConversionNoise);
+    RefPoint result = marker;
+    result.setLocal(globalToLocal(marker.global()));
+    if (!transformation_)
+        return result;
+
+    for (const RefPoint::ErrorKind kind : RefPoint::ErrorKinds) {
+        RefPoint::Error& error = result.error(kind);
+        if (error.mode == RefPoint::Error::None)
+            continue;
+        if (!error.hasBar())
+            _placeBar(result, kind);
+
+        _measure(result, kind, End::Plus);
+        if (error.mode == RefPoint::Error::Symmetric)
+            error.minus = error.plus;
+        else
+            _measure(result, kind, End::Minus);
+    }
+    return result;
 }
 
 RefPoint ReferenceFrame::restore(const RefPoint& marker) const
 {
-    return _measured(marker, StorageNoise);
+    // A value that had to be measured agrees with its bar only afterwards.
+    return _withoutStorageRounding(globalToLocal(_withoutStorageRounding(marker)));
 }
 
 RefPoint ReferenceFrame::localToGlobal(const RefPoint& marker) const
@@ -191,34 +210,48 @@ QPointF ReferenceFrame::_toPixels(const QPointF& local) const
     return pixelOrigin + pixels.compose(graph.decompose({x.offsetOf(local.x()), y.offsetOf(local.y())}));
 }
 
-/// A value stays when its bar end lies within the slack, in pixels, of where the value puts it.
-RefPoint ReferenceFrame::_measured(const RefPoint& marker, double slack) const
+/// True when the six digits of the reference points and of the stored position can account for the difference.
+bool ReferenceFrame::_agreesAsStored(const QPointF& computed, const RefPoint::PointF& stored) const
 {
-    RefPoint result = marker;
-    result.setLocal(globalToLocal(marker.global()));
-    if (!transformation_)
-        return result;
+    // A position is a weighted sum of the three reference points, and so is its error. The weights grow with the
+    // distance from their triangle.
+    const auto& [x, y, pixelOrigin, pixels, graph] = *transformation_;
+    const QPointF weights = pixels.decompose(computed - pixelOrigin);
+    const auto share = [origin = pixelOrigin](double weight, const QPointF& side) {
+        return std::abs(weight) * (origin + side).manhattanLength();
+    };
+    const double magnitude = share(1 - weights.x() - weights.y(), QPointF()) +
+                             share(weights.x(), pixels.compose({1, 0})) + share(weights.y(), pixels.compose({0, 1}));
+    return std::isfinite(magnitude) && stored.distance(computed) <= StorageRounding * (magnitude + stored.norm());
+}
 
+/// The marker at the graph position of its pixel, with every bar end that told the same as its value telling so again.
+RefPoint ReferenceFrame::_withoutStorageRounding(const RefPoint& stored) const
+{
+    if (!transformation_ || !_agreesAsStored(_toPixels(stored.local()), stored.global()))
+        return stored;
+
+    RefPoint result = stored;
+    result.setLocal(_toGraph(stored.global()));
     for (const RefPoint::ErrorKind kind : RefPoint::ErrorKinds) {
         RefPoint::Error& error = result.error(kind);
         if (error.mode == RefPoint::Error::None)
             continue;
-        if (!error.hasBar())
-            _placeBar(result, kind);
-
-        _measure(result, kind, End::Plus, slack);
-        if (error.mode == RefPoint::Error::Symmetric)
-            error.minus = error.plus;
-        else
-            _measure(result, kind, End::Minus, slack);
+        for (const End end : {End::Plus, End::Minus}) {
+            RefPoint::PointF& point = end == End::Plus ? error.plusPoint : error.minusPoint;
+            if (stored.isOutOfReach(point) || !_agreesAsStored(_barEnd(stored, kind, end), point))
+                continue;
+            if (const QPointF placed = _barEnd(result, kind, end); point.distance(placed) > ConversionNoise)
+                point = placed;
+        }
     }
     return result;
 }
 
-void ReferenceFrame::_measure(RefPoint& marker, RefPoint::ErrorKind kind, End end, double slack) const
+void ReferenceFrame::_measure(RefPoint& marker, RefPoint::ErrorKind kind, End end) const
 {
     RefPoint::Error& error = marker.error(kind);
-    RefPoint::PointF& point = end == End::Plus ? error.plusPoint : error.minusPoint;
+    const RefPoint::PointF& point = end == End::Plus ? error.plusPoint : error.minusPoint;
     double& value = end == End::Plus ? error.plus : error.minus;
     const Qt::Orientation axis = RefPoint::axisOf(kind);
     const double coordinate = marker.local().coordinate(axis);
@@ -231,13 +264,9 @@ void ReferenceFrame::_measure(RefPoint& marker, RefPoint::ErrorKind kind, End en
         return;
     }
 
-    const QPointF expected = _barEnd(marker, kind, end);
-    const double displacement = point.distance(expected);
-    if (displacement > slack) {
+    if (point.distance(_barEnd(marker, kind, end)) > ConversionNoise) {
         const double size = globalToLocal(point).coordinate(axis) - coordinate;
         value = makeFinite(std::abs(error.relative ? size / coordinate : size));
-    } else if (displacement > ConversionNoise) {
-        point = expected;
     }
 }
 

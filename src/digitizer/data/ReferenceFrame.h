@@ -38,7 +38,8 @@ public:
     RefPoint localToGlobal(const RefPoint& marker) const;
 
     /// globalToLocal() for a marker that comes from a file, where pixel positions have six digits only: a bar end that
-    /// is off by that rounding follows its value, so an error comes back as it was typed.
+    /// is off by that rounding follows its value, so an error comes back as it was typed. To restore a marker once
+    /// more changes nothing.
     RefPoint restore(const RefPoint& marker) const;
 
 private:
@@ -87,8 +88,9 @@ private:
     Status _rebuild(const QList<RefPoint>& points, bool logX, bool logY);
     QPointF _toGraph(const QPointF& global) const;
     QPointF _toPixels(const QPointF& local) const;
-    RefPoint _measured(const RefPoint& marker, double slack) const;
-    void _measure(RefPoint& marker, RefPoint::ErrorKind kind, End end, double slack) const;
+    bool _agreesAsStored(const QPointF& computed, const RefPoint::PointF& stored) const;
+    RefPoint _withoutStorageRounding(const RefPoint& stored) const;
+    void _measure(RefPoint& marker, RefPoint::ErrorKind kind, End end) const;
     void _placeBar(RefPoint& marker, RefPoint::ErrorKind kind) const;
     QPointF _barEnd(const RefPoint& marker, RefPoint::ErrorKind kind, End end) const;
 

@@ -131,11 +131,24 @@ private slots:
         QVERIFY(RefPoint::interpolate(first, second, 10).isIdentical(first));
         QVERIFY(RefPoint::interpolate(first, second, 20).isIdentical(second));
         QVERIFY(RefPoint::interpolate(first, first, 15).isIdentical(first));
+    }
 
-        second.errorY().minusPoint.setY(200 + Error::MaximumReach);
-        const RefPoint open = RefPoint::interpolate(first, second, 12.5);
-        QVERIFY(open.isOutOfReach(open.errorY().minusPoint));
-        QCOMPARE(open.errorY().minus, 2.);
+    void interpolatesTheValueOfAnEndThatIsOutOfReach()
+    {
+        // 10000 ± 20000 and 1 ± 12.5 % on a logarithmic axis: a quarter of the way they are 1000 ± 1000.
+        RefPoint first({0, 0}, {0, 1e4});
+        RefPoint second({40, 400}, {4, 1});
+        first.errorY() = errorWithBar({0, -48}, {0, Error::MaximumReach}, 2e4);
+        second.errorY() = errorWithBar({40, 395}, {40, 406}, 0.125);
+        second.errorY().relative = true;
+
+        const RefPoint absolute = RefPoint::interpolate(first, second, 10);
+        QVERIFY(absolute.isOutOfReach(absolute.errorY().minusPoint) && !absolute.errorY().relative);
+        QCOMPARE(absolute.errorY().minus, 1000.);
+
+        const RefPoint relative = RefPoint::interpolate(second, first, 10);
+        QVERIFY(relative.isOutOfReach(relative.errorY().minusPoint) && relative.errorY().relative);
+        QCOMPARE(relative.errorY().minus, 1.);
     }
 
     void defaultErrorsFillOnlyWhatIsMissing()

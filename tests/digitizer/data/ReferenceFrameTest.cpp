@@ -227,19 +227,45 @@ private slots:
         QCOMPARE(linear.globalToLocal(marker).errorY().plus, 1e308);
     }
 
+    /// On small and large scans, with the reference points far apart or close together, and with lower ends that come
+    /// close to the zero of a logarithmic axis or pass it.
     void typedErrorsSurviveSaving()
     {
-        const RefPoint::List points{RefPoint(QPointF(400, 7000) / 3, {58849.125, 0}),
-                                    RefPoint(QPointF(7000, 7001) / 3, {58849.875, 0}),
-                                    RefPoint(QPointF(401, 500) / 3, {58849.125, 9000})};
-        const ReferenceFrame frame(points, false, false);
-        const RefPoint marker =
-            withErrorY(frame, frame.globalToLocal(QPointF(4000, 3701) / 3), Error::Asymmetric, 200, 0.1);
+        QRandomGenerator random(2);
+        for (int run = 0; run < 400; ++run) {
+            const bool logY = run & 1;
+            const double scan = run & 2 ? 14000 : 1000;
+            const double side = scan * (run & 4 ? 0.02 : 0.2);
+            const auto near = [&](double x, double y) {
+                return QPointF(x + random.bounded(3.), y + random.bounded(3.));
+            };
+            const RefPoint::List points{RefPoint(near(0.75 * scan, scan), {58849.125, 100}),
+                                        RefPoint(near(0.75 * scan + side, scan), {58849.875, 100}),
+                                        RefPoint(near(0.75 * scan, scan - side), {58849.125, 1000})};
+            const ReferenceFrame frame(points, false, logY);
+            const QPointF local = frame.globalToLocal(near(0.8 * scan, 0.8 * scan));
+            const double minus = local.y() * std::array{0.1, 0.999, 1., 1.6}[random.bounded(4)];
+            const RefPoint marker = withErrorY(frame, local, Error::Asymmetric, 0.2 * local.y(), minus);
 
-        const ReferenceFrame reopened(throughXml(points), false, false);
-        const RefPoint restored = reopened.globalToLocal(reopened.restore(throughXml({marker}).first()));
-        QVERIFY(restored.errorY().plus == 200 && restored.errorY().minus == 0.1);
-        QCOMPARE_LT(std::abs(restored.local().x() - marker.local().x()), 1e-5);
+            const ReferenceFrame reopened(throughXml(points), false, logY);
+            const RefPoint restored = reopened.restore(throughXml({marker}).first());
+            QVERIFY(restored.errorY().plus == marker.errorY().plus && restored.errorY().minus == minus);
+            QCOMPARE_LT(std::abs(restored.local().x() - local.x()), 1e-2);
+            QVERIFY(reopened.globalToLocal(restored).isIdentical(restored));
+            QVERIFY(reopened.restore(restored).isIdentical(restored));
+        }
+    }
+
+    void storedValuesThatContradictThePixelsAreMeasured()
+    {
+        for (const QPointF& storedLocal : {QPointF(5, 5), QPointF(5, 4), QPointF()}) {
+            RefPoint marker({50, 50}, storedLocal);
+            marker.errorY() = errorWithBar({50.0001, 30}, {50, 70}, 3);
+            const RefPoint restored = linear.restore(marker);
+            QCOMPARE(restored.local(), QPointF(5, 5));
+            QCOMPARE(restored.errorY().plus, 2.);
+            QVERIFY(linear.restore(restored).isIdentical(restored));
+        }
     }
 };
 
