@@ -15,7 +15,7 @@ CounterDialog::CounterDialog(QWidget* parent)
 {
     Debug::entry();
     _setButtonMargin(2 * ButtonMargin);
-    _addList(list_, model_);
+    _addList(list_, model_, NarrowList);
     connect(_addRefreshButton(tr("Reload")), &QPushButton::clicked, this, &CounterDialog::update);
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/views/TreeView.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 
 InspectionDialog::InspectionDialog(QWidget* parent, const QString& title, const QString& optionName,
                                    Qt::WindowFlags windowFlags)
@@ -16,10 +17,16 @@ InspectionDialog::InspectionDialog(QWidget* parent, const QString& title, const 
     _setButtonMargin(ButtonMargin);
 }
 
-void InspectionDialog::_addList(TreeView* list, QAbstractItemModel* model)
+void InspectionDialog::_addList(TreeView* list, QAbstractItemModel* model, const QSize& firstSize)
 {
     list->setModel(model);
-    mainLayout()->addWidget(list, 1);
+
+    // A spacer behind the list asks for the size without making it a minimum.
+    auto* cell = new QGridLayout;
+    cell->addItem(
+        new QSpacerItem(firstSize.width(), firstSize.height(), QSizePolicy::Preferred, QSizePolicy::Preferred), 0, 0);
+    cell->addWidget(list, 0, 0);
+    mainLayout()->addLayout(cell, 1);
 }
 
 void InspectionDialog::_setButtonMargin(int margin)

@@ -12,12 +12,15 @@ class InspectionDialog : public CustomDialog
 {
 protected:
     static constexpr int ButtonMargin = 5;
+    static constexpr QSize NarrowList{380, 400};
+    static constexpr QSize WideList{760, 400};
 
     /// The size is remembered under the option name.
     InspectionDialog(QWidget* parent, const QString& title, const QString& optionName,
                      Qt::WindowFlags windowFlags = {});
 
-    void _addList(TreeView* list, QAbstractItemModel* model);
+    /// The list has that size until the user gives the window another.
+    void _addList(TreeView* list, QAbstractItemModel* model, const QSize& firstSize = WideList);
     void _setButtonMargin(int margin);
     /// Adds it in front of "Close".
     QPushButton* _addRefreshButton(const QString& text);

@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(columnTexts(modelOf(dialog), CounterModel::NameColumn).first(), "Many");
     }
 
+    void aWindowOpensRoomyUntilItIsGivenASize()
+    {
+        IconCacheDialog first(nullptr);
+        QCOMPARE_GE(first.sizeHint().width(), 700);
+        QCOMPARE_GE(first.sizeHint().height(), 400);
+
+        XmlOptions::get().set("ICON_CACHE_DIALOG_WIDTH", 320);
+        XmlOptions::get().set("ICON_CACHE_DIALOG_HEIGHT", 240);
+        IconCacheDialog later(nullptr);
+        later.show();
+        QCOMPARE(later.size(), QSize(320, 240));
+    }
+
     void theIconCacheListsFilesAndSizes()
     {
         IconEngine::get(IconNames::DialogWarning);
