@@ -1,8 +1,11 @@
 #include "server/AboutBox.h"
 
 #include "server/HtmlLink.h"
+#include "widgets/dialogs/QtUtil.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QShowEvent>
 
 namespace {
 
@@ -35,6 +38,13 @@ AboutBox::AboutBox(const Content& content, const QIcon& icon)
     setTextFormat(Qt::RichText);
     setText(_richText(content));
     adjustSize();
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous())
+        QtUtil::centerOnParent(this, QApplication::activeWindow());
 }
 
 QString AboutBox::_richText(const Content& content)

@@ -22,6 +22,10 @@ public:
 
     AboutBox(const Content& content, const QIcon& icon);
 
+protected:
+    /// Centres the box on the active window. Only now does a message box have its size.
+    void showEvent(QShowEvent* event) override;
+
 private:
     static QString _richText(const Content& content);
 };

@@ -6,12 +6,12 @@
 #include "server/AboutBox.h"
 #include "server/Addresses.h"
 #include "server/AppEventFilter.h"
-#include "widgets/dialogs/QtUtil.h"
 #include "widgets/icons/IconEngine.h"
 #include "widgets/icons/IconNames.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <utility>
@@ -141,7 +141,6 @@ void BaseApplication::_about()
                   .licenseAddress = Addresses::License,
                   .mailAddress = Addresses::ContactMail},
                  applicationIcon());
-    QtUtil::centerOnParent(&box, QApplication::activeWindow());
 
     Server::AppEventFilter filter;
     box.exec();

@@ -216,7 +216,7 @@ are:</p>
 markers, or as both. Its <b>Regularize</b> replaces the markers by evenly spaced ones on the lines between them, which
 turns a curve traced by hand into a regular table.</li>
 </ul>
-<p>A click on a row with the right button offers the first four again, and lets you edit the marker's errors or give it
+<p>A click on a row with the right button also removes, moves and sorts, and lets you edit the marker's errors or give it
 the default ones.</p>
 <h3>Marker sets</h3>
 <p>Use one set for each curve. <b>Marker set</b>, above the list, chooses the current one, which takes the new markers.
