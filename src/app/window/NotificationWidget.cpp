@@ -47,6 +47,12 @@ NotificationWidget::NotificationWidget(QWidget* parent)
     _updateConfiguration();
 }
 
+NotificationWidget::~NotificationWidget()
+{
+    // A fade in progress reports its end when its target goes, and by then this is only a QWidget.
+    animation_->disconnect(this);
+}
+
 void NotificationWidget::setText(const QString& text)
 {
     if (!enabled_)

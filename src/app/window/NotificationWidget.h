@@ -17,6 +17,7 @@ class NotificationWidget : public QLabel, private Counter
 
 public:
     explicit NotificationWidget(QWidget* parent);
+    ~NotificationWidget() override;
 
     /// Shows the text and starts the auto-hide delay anew. An empty text hides the widget. While notifications are
     /// switched off, the text is dropped.

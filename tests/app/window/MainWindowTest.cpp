@@ -449,6 +449,21 @@ private slots:
         QCOMPARE(bench.list().collection().size(), 1);
     }
 
+    void insertsAndReplacesInAnySet()
+    {
+        Workbench bench({Pixels{A, B}, Pixels{C}});
+        bench.window().addPoint(1, 0, RefPoint(D, {}));
+        bench.window().addPoint(1, 5, RefPoint(E, {}));
+        bench.window().addPoint(1, -1, RefPoint(C, {}));
+        QCOMPARE(bench.pixels(), Pixels({D, C, E}));
+        QCOMPARE(graph(bench.marker(0)), QPointF(20, 13));
+
+        QVERIFY(bench.list().replace(0, RefPoint(A, {}), RefPoint(E, {})));
+        QVERIFY(!bench.list().replace(1, RefPoint(A, {}), RefPoint(B, {})));
+        QVERIFY(!bench.list().replace(2, RefPoint(B, {}), RefPoint(A, {})));
+        QCOMPARE(Workbench::pixelsOf(bench.list().collection().first()), Pixels({E, B}));
+    }
+
     void regularizes()
     {
         Workbench bench({Pixels{{180, 50}, {100, 150}, {120, 200}}});
