@@ -22,6 +22,7 @@ PrintListDialog::PrintListDialog(QWidget* parent)
 {
     Debug::entry();
     setOptionName("PRINT_DIALOG");
+    setFirstSize({640, 400});
 
     grid_->setContentsMargins({});
     grid_->setSpacing(2);

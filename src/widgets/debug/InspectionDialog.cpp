@@ -5,7 +5,6 @@
 #include "widgets/views/TreeView.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 
 InspectionDialog::InspectionDialog(QWidget* parent, const QString& title, const QString& optionName,
                                    Qt::WindowFlags windowFlags)
@@ -20,13 +19,8 @@ InspectionDialog::InspectionDialog(QWidget* parent, const QString& title, const 
 void InspectionDialog::_addList(TreeView* list, QAbstractItemModel* model, const QSize& firstSize)
 {
     list->setModel(model);
-
-    // A spacer behind the list asks for the size without making it a minimum.
-    auto* cell = new QGridLayout;
-    cell->addItem(
-        new QSpacerItem(firstSize.width(), firstSize.height(), QSizePolicy::Preferred, QSizePolicy::Preferred), 0, 0);
-    cell->addWidget(list, 0, 0);
-    mainLayout()->addLayout(cell, 1);
+    mainLayout()->addWidget(list, 1);
+    setFirstSize(firstSize);
 }
 
 void InspectionDialog::_setButtonMargin(int margin)

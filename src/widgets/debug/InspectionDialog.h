@@ -19,7 +19,7 @@ protected:
     InspectionDialog(QWidget* parent, const QString& title, const QString& optionName,
                      Qt::WindowFlags windowFlags = {});
 
-    /// The list has that size until the user gives the window another.
+    /// The window has that size until the user gives it another.
     void _addList(TreeView* list, QAbstractItemModel* model, const QSize& firstSize = WideList);
     void _setButtonMargin(int margin);
     /// Adds it in front of "Close".

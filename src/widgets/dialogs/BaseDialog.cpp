@@ -25,7 +25,7 @@ BaseDialog& BaseDialog::setWindowTitle(const QString& title)
 QSize BaseDialog::sizeHint() const
 {
     const QSize remembered = monitor_.sizeHint();
-    return remembered.isValid() ? remembered : QDialog::sizeHint();
+    return remembered.isValid() ? remembered : QDialog::sizeHint().expandedTo(firstSize_);
 }
 
 QSize BaseDialog::minimumSizeHint() const

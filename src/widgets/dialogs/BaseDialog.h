@@ -20,6 +20,9 @@ public:
     /// The size is remembered under this name; without one it is not.
     void setOptionName(const QString& name) { monitor_.setOptionName(name); }
 
+    /// The least size that the dialog opens with while none is remembered. The user can still make it smaller.
+    void setFirstSize(const QSize& size) { firstSize_ = size; }
+
     /// The size of the pictures that derived dialogs show.
     QSize iconSize() const { return iconSize_; }
     void setIconSize(const QSize& size) { iconSize_ = size; }
@@ -45,4 +48,5 @@ private:
     Uniconifier uniconifier_{this};
     WidgetMonitor monitor_{this};
     QSize iconSize_{64, 64};
+    QSize firstSize_;
 };
