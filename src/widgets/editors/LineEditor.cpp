@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QToolTip>
 
 #include <utility>
@@ -75,13 +76,15 @@ void LineEditor::changeEvent(QEvent* event)
 void LineEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     Debug::entry();
-    QMenu menu(this);
-    menu.addActions({undoAction_, redoAction_});
-    menu.addSeparator();
-    menu.addActions({cutAction_, copyAction_, pasteAction_, clearAction_});
-    menu.addSeparator();
-    menu.addActions({selectAllAction_, upperCaseAction_, lowerCaseAction_});
-    menu.exec(event->globalPos());
+    // Not on the stack: a view may delete the editor of a cell, and the menu with it, while the menu is open.
+    const QPointer<QMenu> menu = new QMenu(this);
+    menu->addActions({undoAction_, redoAction_});
+    menu->addSeparator();
+    menu->addActions({cutAction_, copyAction_, pasteAction_, clearAction_});
+    menu->addSeparator();
+    menu->addActions({selectAllAction_, upperCaseAction_, lowerCaseAction_});
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 void LineEditor::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,11 @@
 
 #include "widgets/models/ValueModel.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 /// A flat list of values, one row each. `Equal` decides what is the same value; `Less` only names the values' order.
 ///
 /// A concrete model supplies columnCount(), data() and _sort(), which sorts _values() or does nothing, and _hash() if

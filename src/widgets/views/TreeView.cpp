@@ -125,8 +125,9 @@ void TreeView::_indexEntered(const QModelIndex& index)
 
 void TreeView::_setHoveredIndex(const QModelIndex& index)
 {
-    if (index == hoveredIndex_)
+    if (index == hoveredIndex_ && index.isValid() == isHovering_)
         return;
     hoveredIndex_ = index;
+    isHovering_ = index.isValid();
     emit hovered(index);
 }

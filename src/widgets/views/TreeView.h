@@ -95,6 +95,7 @@ private:
     QAction* _addShortcutAction(const QString& text, const QKeySequence& shortcut, void (TreeView::*slot)());
     void _updateConfiguration();
     void _setItemMargin(int margin);
+    void _forgetGoneRows();
     void _raiseHeaderMenu();
     void _tintSortColumn(const QRegion& region);
     void _indexEntered(const QModelIndex& index);
@@ -123,6 +124,8 @@ private:
     QList<QAction*> findActions_;
     QAction* showHeaderAction_ = nullptr;
     QPersistentModelIndex hoveredIndex_;
+    /// What hovered() last told. The index alone becomes invalid in silence when its row goes.
+    bool isHovering_ = false;
 
     QString maskOptionName_;
     QString sortColumnOptionName_;

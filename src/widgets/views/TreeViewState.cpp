@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,14 +42,26 @@ void TreeView::setModel(QAbstractItemModel* model)
     updateMask();
 
     itemModel_ = qobject_cast<ItemModel*>(model);
+    if (!itemModel_)
+        return;
+
     const auto keep = [this](auto store, auto restore) {
         modelConnections_ << connect(itemModel_, &ItemModel::layoutAboutToBeChanged, this, store)
                           << connect(itemModel_, &ItemModel::layoutChanged, this, restore);
     };
-    if (itemModel_)
-        keep(&TreeView::storeSelectedIndexes, &TreeView::restoreSelectedIndexes);
-    if (itemModel_ && itemModel_->supportsExpandedIndexes())
+    keep(&TreeView::storeSelectedIndexes, &TreeView::restoreSelectedIndexes);
+    if (itemModel_->supportsExpandedIndexes())
         keep(&TreeView::storeExpandedIndexes, &TreeView::restoreExpandedIndexes);
+    modelConnections_ << connect(itemModel_, &ItemModel::layoutChanged, this, &TreeView::_forgetGoneRows);
+}
+
+void TreeView::_forgetGoneRows()
+{
+    // Qt deletes the editor of a row that has gone, but stays in the editing state and would never open another.
+    if (state() == EditingState && !isPersistentEditorOpen(currentIndex()))
+        setState(NoState);
+    if (!hoveredIndex_.isValid())
+        _setHoveredIndex(QModelIndex());
 }
 
 void TreeView::storeSelectedIndexes()

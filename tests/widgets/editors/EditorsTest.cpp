@@ -149,6 +149,15 @@ private slots:
                  "(Undo), (Redo), -, (Cut), Copy, (Paste), (Clear), -, Select All, (Upper Case), (Lower Case)");
     }
 
+    void editorMayBeDeletedUnderItsContextMenu()
+    {
+        const QPointer<LineEditor> editor = new LineEditor;
+        QTimer::singleShot(0, editor, &QObject::deleteLater);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, {});
+        QApplication::sendEvent(editor, &event);
+        QVERIFY(!editor);
+    }
+
     void animatedEditorFadesOnlyWhileVisible()
     {
         AnimatedLineEditor editor;

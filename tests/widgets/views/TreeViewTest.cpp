@@ -17,6 +17,11 @@
 
 namespace {
 
+struct EditableList : NameList
+{
+    Qt::ItemFlags flags(const QModelIndex& index) const override { return NameList::flags(index) | Qt::ItemIsEditable; }
+};
+
 /// The visible entries: "-" is a separator, "*" marks a checked entry and "!" a disabled one.
 QString entriesOf(const QMenu& menu)
 {
@@ -242,6 +247,11 @@ private slots:
         QCOMPARE(hovered[0][0].toModelIndex(), list.row("b"));
         QVERIFY(!hovered[1][0].toModelIndex().isValid());
 
+        moveTo(list.view.visualRect(list.row("b")).center());
+        list.model.remove(names("b"));
+        QCOMPARE(hovered.size(), 4);
+        QVERIFY(!hovered[3][0].toModelIndex().isValid());
+
         list.view.setSelectionMode(QAbstractItemView::MultiSelection);
         list.select("a");
         QTest::mouseClick(viewport, Qt::RightButton, {}, outside);
@@ -264,6 +274,24 @@ private slots:
         QTest::keyClicks(editor, "new");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(model.item(0)->text(), "new");
+    }
+
+    void editorFollowsItsRowAndEditingOutlivesIt()
+    {
+        Shown<EditableList> list("b c");
+        const auto edit = [&](const QString& path) {
+            list.select(path);
+            QTest::keyClick(&list.view, Qt::Key_F2);
+            return QPointer(list.view.indexWidget(list.row(path)));
+        };
+        const QPointer<QWidget> editor = edit("b");
+        QVERIFY(editor);
+        list.model.add(names("a"));
+        QCOMPARE(list.view.indexWidget(list.row("b")), editor);
+
+        list.model.remove(names("b"));
+        QTRY_VERIFY(!editor);
+        QVERIFY(edit("c"));
     }
 
     void simpleListIsAsWideAsItsLabels()
