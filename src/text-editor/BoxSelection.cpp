@@ -98,8 +98,7 @@ bool BoxSelection::finish(const QPoint& point)
         return false;
 
     state_ = FINISHED;
-    if (Debug::isShown(1))
-        _traceLines();
+    _traceLines();
     toClipboard(QClipboard::Selection);
     return true;
 }
@@ -169,6 +168,9 @@ void BoxSelection::_scrollTowards(const QPoint& point) const
 
 void BoxSelection::_traceLines() const
 {
+    if (!Debug::isShown(1))
+        return;
+
     Debug::trace("BoxSelection::_store.\n");
     const CharacterGrid::Cells cells = _cells();
     Debug::line(1, "BoxSelection::_store - [", cells.firstColumn, ",", cells.columnCount, ",", cells.rowCount, "]");

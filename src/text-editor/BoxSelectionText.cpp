@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ bool hasClipboard(QClipboard::Mode mode)
 /// The lines of a text, at least `count` of them, all filled with blanks to the same width.
 QStringList rectangleOf(const QString& text, qsizetype count)
 {
-    QStringList lines = text.split(u'\n');
+    // A cursor that inserts a carriage return begins a new line with it.
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n?|\n")));
     const qsizetype width = std::ranges::max(lines, {}, &QString::size).size();
     lines.resize(std::max(lines.size(), count));
     for (QString& line : lines)
@@ -175,6 +177,7 @@ bool BoxSelection::_changeCase(Conversion conversion)
     if (!_convert(conversion))
         return false;
 
+    _traceLines();
     toClipboard(QClipboard::Selection);
     return true;
 }

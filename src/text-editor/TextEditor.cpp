@@ -182,7 +182,7 @@ bool TextEditor::_toggleWrapMode(bool state)
 bool TextEditor::_toggleTabEmulation(bool state)
 {
     Debug::line(1, "TextEditor::_toggleTabEmulation - ", traceTextOf(state));
-    if (tabs_.isEmulated() == state)
+    if (_hasTabEmulation() == state)
         return false;
 
     tabs_.setEmulated(state);

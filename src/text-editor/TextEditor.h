@@ -227,6 +227,14 @@ protected:
     bool _findBackward(const TextSelection& selection, bool rewind);
     unsigned int _replaceInRange(const TextSelection& selection, QTextCursor& cursor, CursorMode mode);
 
+    /// These two are made on first use.
+    BaseFindDialog& _findDialog();
+    BaseReplaceDialog& _replaceDialog();
+
+    bool _hasTabEmulation() const { return tabs_.isEmulated(); }
+    /// The current paragraph's band in the margin, in document coordinates.
+    const QRect& _marginRect() const { return marginRect_; }
+
     /// These return true when they changed something.
     bool _setTabSize(int size);
     bool _toggleWrapMode(bool state);
@@ -338,7 +346,6 @@ private:
     LineNumberDisplay* lineNumberDisplay_ = nullptr;
     BlockHighlight* blockHighlight_ = nullptr;
     int leftMargin_ = 0;
-    /// The current paragraph's band in the margin, in document coordinates.
     QRect marginRect_;
 
     BoxSelection boxSelection_;

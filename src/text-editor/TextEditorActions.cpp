@@ -168,7 +168,7 @@ void TextEditor::_installViewActions()
                                         &TextEditor::_toggleBlockHighlight, blockHighlight_->isEnabled());
     actions_.wrapMode = addToggle(this, tr("Wrap Text"), Qt::Key_F10, &TextEditor::_toggleWrapMode, wraps);
     actions_.tabEmulation =
-        addToggle(this, tr("Emulate Tabs"), {}, &TextEditor::_toggleTabEmulation, tabs_.isEmulated());
+        addToggle(this, tr("Emulate Tabs"), {}, &TextEditor::_toggleTabEmulation, _hasTabEmulation());
     actions_.showLineNumbers =
         addToggle(this, tr("Show Line Numbers"), Qt::Key_F11, &TextEditor::_toggleShowLineNumbers, false);
     actions_.showLineNumbers->setToolTip(tr("Show/hide line numbers"));

@@ -29,12 +29,24 @@ void TextEditor::_showInvalidPattern()
     InformationDialog(this, tr("Invalid regular expression. Find canceled")).exec();
 }
 
+BaseFindDialog& TextEditor::_findDialog()
+{
+    if (!findDialog_)
+        _createBaseFindDialog();
+    return *findDialog_;
+}
+
+BaseReplaceDialog& TextEditor::_replaceDialog()
+{
+    if (!replaceDialog_)
+        _createBaseReplaceDialog();
+    return *replaceDialog_;
+}
+
 void TextEditor::_findFromDialog()
 {
     Debug::entry();
-    if (!findDialog_)
-        _createBaseFindDialog();
-    findDialog_->present(selection().text());
+    _findDialog().present(selection().text());
 }
 
 void TextEditor::_replaceFromDialog()
@@ -42,18 +54,17 @@ void TextEditor::_replaceFromDialog()
     Debug::entry();
     if (isReadOnly())
         return;
-    if (!replaceDialog_)
-        _createBaseReplaceDialog();
 
+    BaseReplaceDialog& dialog = _replaceDialog();
     const QString text = selection().text();
-    replaceDialog_->centerOnParent().show();
-    replaceDialog_->synchronize();
-    replaceDialog_->matchFound();
+    dialog.centerOnParent().show();
+    dialog.synchronize();
+    dialog.matchFound();
     if (!text.isEmpty())
-        replaceDialog_->setText(text);
-    replaceDialog_->setReplaceText(lastSelection().replaceText());
-    replaceDialog_->activateWindow();
-    replaceDialog_->editor().setFocus();
+        dialog.setText(text);
+    dialog.setReplaceText(lastSelection().replaceText());
+    dialog.activateWindow();
+    dialog.editor().setFocus();
 }
 
 void TextEditor::_selectLineFromDialog()

@@ -116,7 +116,7 @@ void TextEditor::_paintBackgrounds(QPainter& painter, const QRect& exposed)
             painter.fillRect(rect, color);
     }
 
-    const QRect oldBand = toViewport(marginRect_);
+    const QRect oldBand = toViewport(_marginRect());
     const bool coversOldBand = oldBand.top() <= exposed.bottom() && oldBand.bottom() >= exposed.top();
     if ((currentBand.isValid() || coversOldBand) && _setMarginRect(currentBand))
         marginWidget_->setDirty();
@@ -132,8 +132,8 @@ void TextEditor::paintMargin(QPainter& painter)
     painter.setClipRect(QRect(0, 0, leftMargin_, height), Qt::IntersectClip);
     painter.translate(0, -top);
 
-    if (_showsBlockHighlight() && marginRect_.isValid())
-        painter.fillRect(marginRect_, palette().color(QPalette::AlternateBase));
+    if (_showsBlockHighlight() && _marginRect().isValid())
+        painter.fillRect(_marginRect(), palette().color(QPalette::AlternateBase));
 
     const QColor foreground = marginWidget_->palette().color(QPalette::WindowText);
     if (marginWidget_->drawVerticalLine())

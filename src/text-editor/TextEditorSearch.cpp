@@ -9,6 +9,23 @@
 #include <QProgressDialog>
 #include <QScopedValueRollback>
 
+namespace {
+
+/// Leaves the cursor behind the text. Outside an edit block, each move of a cursor measures its whole paragraph; and
+/// there are two blocks because Undo returns to where the cursor stood when the edit's block began.
+void replaceRange(QTextCursor& cursor, const TextRange& range, const QString& text)
+{
+    cursor.beginEditBlock();
+    cursor = range.cursorIn(cursor.document());
+    cursor.endEditBlock();
+
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+} // namespace
+
 const TextSelection& TextEditor::lastSelection()
 {
     return TextSelection::last();
@@ -231,8 +248,7 @@ unsigned int TextEditor::_replaceInRange(const TextSelection& selection, QTextCu
     cursor.setPosition(range.start);
     int growth = 0;
     for (const TextRange& match : matches) {
-        cursor = match.shifted(growth).cursorIn(document());
-        cursor.insertText(selection.replaceText());
+        replaceRange(cursor, match.shifted(growth), selection.replaceText());
         growth = cursor.position() - match.end;
 
         if (!isPattern)

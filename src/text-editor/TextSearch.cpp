@@ -14,6 +14,18 @@ TextRange rangeOf(const QRegularExpressionMatch& match)
     return {int(match.capturedStart()), int(match.capturedEnd())};
 }
 
+/// Not read through a cursor, whose selection grows to the whole of a table in which it begins or ends.
+QString textOf(const TextRange& range, const QTextDocument* document)
+{
+    return document->toRawText().mid(range.start, range.length());
+}
+
+/// A document marks the borders of its table cells with non-characters. A cursor across one selects whole cells.
+bool crossesCells(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character.isNonCharacter(); });
+}
+
 bool isEntireWord(const TextRange& range, const QTextDocument* document)
 {
     return !document->characterAt(range.start - 1).isLetterOrNumber() &&
@@ -72,10 +84,12 @@ QList<TextRange> TextSearch::matchesIn(const QTextCursor& cursor) const
 {
     if (!_isPattern())
         return _plainMatchesIn(cursor);
+    if (!isValid())
+        return {};
 
     QList<TextRange> matches;
-    if (isValid()) {
-        for (const QRegularExpressionMatch& match : pattern_.globalMatch(cursor.selectedText()))
+    for (const QRegularExpressionMatch& match : pattern_.globalMatch(cursor.selectedText())) {
+        if (!crossesCells(match.capturedView()))
             matches.append(rangeOf(match).shifted(cursor.selectionStart()));
     }
     return matches;
@@ -91,7 +105,7 @@ QTextCursor TextSearch::_firstFrom(QTextDocument* document, int position) const
     if (!_isPattern())
         return document->find(request_.text(), position, _findFlags());
 
-    const auto match = pattern_.match(TextRange{position, endOf(document)}.cursorIn(document).selectedText());
+    const auto match = pattern_.match(textOf({position, endOf(document)}, document));
     return match.hasMatch() ? rangeOf(match).shifted(position).cursorIn(document) : QTextCursor();
 }
 
@@ -100,7 +114,7 @@ QTextCursor TextSearch::_lastBefore(QTextDocument* document, int position) const
     if (!_isPattern())
         return document->find(request_.text(), position, _findFlags() | QTextDocument::FindBackward);
 
-    const auto match = _lastMatch(TextRange{0, position}.cursorIn(document).selectedText());
+    const auto match = _lastMatch(textOf({0, position}, document));
     if (!match.hasMatch())
         return {};
 

@@ -27,7 +27,7 @@ public:
     QTextCursor findForward(QTextCursor cursor, bool rewind) const;
     QTextCursor findBackward(QTextCursor cursor, bool rewind) const;
 
-    /// All matches in the cursor's selection, from first to last. No two overlap.
+    /// All matches in the cursor's selection, from first to last. No two overlap, and none leaves a table cell.
     QList<TextRange> matchesIn(const QTextCursor& cursor) const;
 
 private:

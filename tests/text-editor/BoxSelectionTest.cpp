@@ -119,6 +119,8 @@ private slots:
                                      << "ab1 ef\ng 22\nhi  lm\nnopq";
         QTest::newRow("more lines") << Text << "1\n2\n3\n4"
                                     << "ab1ef\ng 2\nhi3\n  4lm\nnopq";
+        QTest::newRow("carriage returns") << Text << "1\r\n22\r3"
+                                          << "ab1 ef\ng 22\nhi3 lm\nnopq";
         QTest::newRow("a tab") << Text << "\t1"
                                << "ab  1ef\ng    \nhi   lm\nnopq";
         QTest::newRow("rows below the text") << "abcdef"

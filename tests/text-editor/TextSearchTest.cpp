@@ -96,6 +96,23 @@ private slots:
         QCOMPARE(outcome.size(), 1);
     }
 
+    void patternsKeepToTheCellsOfATable()
+    {
+        TestEditor editor;
+        editor.setHtml("a1<table><tr><td>a2</td><td>a3</td></tr><tr><td>x a4</td></tr></table>a5");
+        for (const char* expected : {"a1", "a2", "a3", "a4", "a5"}) {
+            editor.find(request("a\\d", {}, Pattern));
+            QCOMPARE(editor.selected(), expected);
+        }
+        for (const char* expected : {"a4", "a3", "a2", "a1"}) {
+            editor.find(request("a\\d", {}, Pattern | Back));
+            QCOMPARE(editor.selected(), expected);
+        }
+
+        QCOMPARE(editor.replaceInWindow(request("\\W", "_", Pattern), false), 1u);
+        QCOMPARE(editor.toPlainText(), "a1\na2\na3\nx_a4\n\na5");
+    }
+
     void repeatsTheLastSearch()
     {
         TestEditor editor("ab x ab x ab");
@@ -189,6 +206,7 @@ private slots:
         QCOMPARE(editor.toPlainText(), "ab xyz xyz ab");
         editor.undo();
         QCOMPARE(editor.toPlainText(), "ab xyz ab ab");
+        QCOMPARE(editor.textCursor().position(), 9);
     }
 
     void replacingKeepsTheView()
