@@ -4,18 +4,15 @@
 #include "foundation/XmlOptions.h"
 #include "server/Peer.h"
 #include "server/ServerSettings.h"
+#include "support/ChildProcess.h"
 #include "support/SandboxTest.h"
 
 #include <QImage>
-#include <QProcess>
 
 #include <csignal>
 #include <optional>
 
 namespace {
-
-/// For what takes a moment on an idle machine, and much longer under sanitizers on a busy one.
-constexpr int Patience = 60000;
 
 constexpr char WindowBuilt[] = "Application::_installActions.";
 constexpr char AsksForFile[] = "Application::_open.";
@@ -26,54 +23,13 @@ QByteArray shows(const QString& file)
 }
 
 /// One run of the real program, which the test follows by its traces.
-class Run
+class Run : public ChildProcess
 {
 public:
-    explicit Run(const QStringList& arguments = {}, const QMap<QString, QString>& variables = {})
+    explicit Run(const QStringList& arguments = {}, const Variables& variables = {})
+        : ChildProcess(DRAVINOTE_EXECUTABLE, arguments, variables)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : variables.asKeyValueRange())
-            environment.insert(name, value);
-        process_.setProcessEnvironment(environment);
-        process_.start(DRAVINOTE_EXECUTABLE, arguments);
     }
-
-    ~Run()
-    {
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-    const QByteArray& output() { return output_ += process_.readAllStandardOutput(); }
-    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
-    void sendSignal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
-
-    bool waitFor(const QByteArray& text, int count = 1)
-    {
-        const auto isThere = [&] { return output().count(text) >= count; };
-        return QTest::qWaitFor([&] { return isThere() || !isRunning(); }, Patience) && isThere();
-    }
-
-    /// Waits for the end. -1 for a crash or a program that goes on.
-    int exitCode()
-    {
-        if (!QTest::qWaitFor([this] { return !isRunning(); }, Patience) ||
-            process_.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return process_.exitCode();
-    }
-
-    int stop(int number = SIGTERM)
-    {
-        if (!isRunning())
-            return -1;
-        sendSignal(number);
-        return exitCode();
-    }
-
-private:
-    QProcess process_;
-    QByteArray output_;
 };
 
 } // namespace

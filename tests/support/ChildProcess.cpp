@@ -1,0 +1,51 @@
+#include "support/ChildProcess.h"
+
+#include <QTest>
+
+#include <sys/prctl.h>
+
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables.asKeyValueRange())
+        environment.insert(name, value);
+    process_.setProcessEnvironment(environment);
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process_.start(program, arguments);
+    if (!process_.waitForStarted(Patience))
+        errors_ = "cannot start " + program.toUtf8();
+}
+
+ChildProcess::~ChildProcess()
+{
+    process_.kill();
+    process_.waitForFinished();
+}
+
+void ChildProcess::sendSignal(int number)
+{
+    // Without a process the id is 0, which would address the test's whole process group.
+    if (isRunning())
+        ::kill(static_cast<pid_t>(process_.processId()), number);
+}
+
+bool ChildProcess::waitFor(const QByteArray& text, int count)
+{
+    const auto isThere = [&] { return output().count(text) >= count; };
+    return QTest::qWaitFor([&] { return isThere() || !isRunning(); }, Patience) && isThere();
+}
+
+int ChildProcess::exitCode()
+{
+    const bool hasEnded = QTest::qWaitFor([this] { return !isRunning(); }, Patience);
+    const bool isNormal = process_.error() != QProcess::FailedToStart && process_.exitStatus() == QProcess::NormalExit;
+    return hasEnded && isNormal ? process_.exitCode() : -1;
+}
+
+int ChildProcess::stop(int number)
+{
+    if (!isRunning())
+        return -1;
+    sendSignal(number);
+    return exitCode();
+}
