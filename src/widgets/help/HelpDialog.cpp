@@ -9,7 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
 #include <QShortcut>
+#include <QUrl>
 
 namespace Base {
 
@@ -58,6 +61,18 @@ void HelpDialog::setItems(const HelpItem::List& items)
     }
 }
 
+bool HelpDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched == viewer_->viewport()) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const QString address = viewer_->anchorAt(release->position().toPoint());
+        // A drag that ends on a link selects its text.
+        if (release->button() == Qt::LeftButton && !address.isEmpty() && !viewer_->textCursor().hasSelection())
+            QDesktopServices::openUrl(QUrl(address));
+    }
+    return CustomDialog::eventFilter(watched, event);
+}
+
 QWidget* HelpDialog::_buildList()
 {
     list_ = new AnimatedTreeView(this);
@@ -76,6 +91,7 @@ QWidget* HelpDialog::_buildViewer()
     viewer_->setReadOnly(true);
     viewer_->setWrapFromOptions(false);
     viewer_->wrapModeAction().setChecked(true);
+    viewer_->viewport()->installEventFilter(this);
 
     auto* column = new QVBoxLayout(container);
     column->setContentsMargins({});

@@ -26,6 +26,10 @@ public:
     /// Shows the first page, unless the one that was shown is among these.
     void setItems(const HelpItem::List& items);
 
+protected:
+    /// A click on a link opens its address with the desktop's program for it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* _buildList();
     QWidget* _buildViewer();

@@ -4,6 +4,7 @@
 #include "widgets/models/NameModels.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTextEdit>
@@ -46,6 +47,11 @@ class HelpTest : public SandboxTest
 {
     Q_OBJECT
 
+    QList<QUrl> opened_;
+
+public slots:
+    void noteOpened(const QUrl& address) { opened_.append(address); }
+
 private slots:
     void eachWindowHasThePagesInstalledByThen()
     {
@@ -84,6 +90,29 @@ private slots:
         QCOMPARE(pageOf(*dialog), "new page");
         dialog->setItems({});
         QCOMPARE(pageOf(*dialog), "");
+    }
+
+    void aClickOnALinkOpensIt()
+    {
+        QDesktopServices::setUrlHandler("sample", this, "noteOpened");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("sample"); });
+        const QString pages[] = {"Contact", R"(Write to <a href="sample:there">this address</a>.)", QString()};
+        HelpManager manager;
+        manager.install(pages);
+        const auto dialog = openHelp(manager);
+        QTextEdit& viewer = *dialog->findChild<QTextEdit*>();
+        const auto placeOf = [&](const QString& text) {
+            return viewer.cursorRect(viewer.document()->find(text)).center();
+        };
+
+        QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, placeOf("Wr"));
+        QTest::mouseClick(viewer.viewport(), Qt::LeftButton, {}, placeOf("this"));
+        QCOMPARE(opened_, QList{QUrl("sample:there")});
+
+        QTest::mousePress(viewer.viewport(), Qt::LeftButton, {}, placeOf("Wr"));
+        QTest::mouseMove(viewer.viewport(), placeOf("addr"));
+        QTest::mouseRelease(viewer.viewport(), Qt::LeftButton, {}, placeOf("addr"));
+        QCOMPARE(opened_.size(), 1);
     }
 
     void pageFollowsTheApplicationFont()
