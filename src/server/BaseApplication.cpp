@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -198,8 +199,10 @@ void BaseApplication::_applyDesktopFonts()
     }
 
     if (!found) {
-        QApplication::setFont(QFont());
-        QApplication::setFont(QFont(), "QTextEdit");
+        // Not QFont(), which is the application's present font: the one that the user has just given up.
+        const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QApplication::setFont(font);
+        QApplication::setFont(font, "QTextEdit");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/SandboxTest.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -199,6 +200,7 @@ private slots:
         const auto family = [](const char* className = nullptr) { return QApplication::font(className).family(); };
         Options& options = XmlOptions::get();
         Program program;
+        const QFont systemFont = QApplication::font();
 
         makeFile(".kde4/share/config/kdeglobals", "[General]\nfont=Loser,9\n");
         makeFile(".kde/share/config/kdeglobals", "[General]\nfont=Desktop,13\nfixed=DesktopFixed,8\n");
@@ -221,6 +223,12 @@ private slots:
         QCOMPARE(QIcon::themeName(), "oxygen");
         QCOMPARE(QIcon::themeSearchPaths(), QStringList{"/my icons"});
         QCOMPARE(Debug::level(), -1);
+
+        QVERIFY(QDir(homeFile(".kde")).removeRecursively() && QDir(homeFile(".kde4")).removeRecursively());
+        options.set(Setting::USE_SYSTEM_FONT, true);
+        emit program.configurationChanged();
+        QCOMPARE(QApplication::font().toString(), systemFont.toString());
+        QCOMPARE(family("QTextEdit"), systemFont.family());
     }
 
     void busyShowsTheWaitCursorUntilIdle()
