@@ -87,9 +87,10 @@ point at some other tick, and compare with the coordinates at the bottom right o
 <p>From now on, each click sets a marker, and its coordinates appear in the list on the right.
 <b>Edit &gt; Undo</b> takes a wrong one back.</p>
 <h3>4. Add errors, if the graph has error bars</h3>
-<p><b>Edit &gt; Add Default Statistical Errors</b> gives an error bar to each marker that has none, and
+<p><b>Edit &gt; Add Default Statistical Errors</b> gives a vertical error bar to each marker that has none, and
 <b>Add Default Systematic Errors</b> a second kind of error. Their first size is a fraction of the coordinate, which you
-can change under <b>Settings &gt; Configure Dravinote &gt; Appearance</b>.</p>
+can change under <b>Settings &gt; Configure Dravinote &gt; Appearance</b>. For horizontal bars too, set a horizontal
+error there.</p>
 <h3>5. Adjust</h3>
 <p>Zoom in with <b>Edit &gt; Zoom In</b>. Drag each marker onto its data point, and the ends of its bars onto the ends
 of the bars in the picture.</p>
@@ -111,8 +112,8 @@ QString Handbook::_mainWindow()
 to make it wider.</li>
 <li>The <b>reference point panel</b>, below both, shows the three reference points, the zoom, and whether the axes are
 logarithmic.</li>
-<li>The <b>status bar</b>, at the bottom, shows the picture's file, the pointer's position in pixels and, once the
-reference points are set, in the units of the graph. Last comes the time.</li>
+<li>The <b>status bar</b>, at the bottom, shows the picture's file, the pointer's position in pixels of the zoomed
+picture and, once the reference points are set, in the units of the graph. Last comes the time.</li>
 </ul>
 <p>The window shows one picture at a time, and Dravinote runs only once on a display: while it is open, a second start
 ends at once. For a second window, start it as <tt>dravinote --no-server</tt>.</p>)");
@@ -129,7 +130,7 @@ existing data, or start an empty version beside it.</li>
 picture that is no longer in its place is grey. <b>Clean</b> removes those entries <i>with their markers</i>. To keep the
 markers of a picture that has moved, use <b>Change File</b> under
 <b>Settings &gt; Configure Dravinote &gt; Recent Files</b>.</li>
-<li><b>Save</b> saves your work now. <b>Reload</b> drops what you did since the last save.</li>
+<li><b>Save</b> saves your work now. <b>Reload</b> drops what you did since the last save or import.</li>
 <li><b>Print Markers</b> shows the table as text to copy.</li>
 <li><b>Export</b> writes your work on this picture into an XML file, to keep or to pass on; the picture itself is not in
 it. <b>Import</b> reads such a file, and asks before it replaces anything.</li>
@@ -138,7 +139,7 @@ it. <b>Import</b> reads such a file, and asks before it replaces anything.</li>
 <h3>Edit</h3>
 <ul>
 <li><b>Undo</b> and <b>Redo</b> step through your changes to this picture's markers, and the moving and removing of
-reference points.</li>
+reference points. Sorting the markers and typing a reference point's coordinates are not such steps.</li>
 <li><b>Zoom In</b> and <b>Zoom Out</b> change the size of the picture on the screen.</li>
 <li><b>Add Default Statistical Errors</b> and <b>Add Default Systematic Errors</b> give that kind of error to each marker
 of the current set that lacks it.</li>
@@ -184,8 +185,8 @@ QString Handbook::_referencePointPanel()
 <p>The panel has a row for each of the three reference points: first its position in the picture, then the coordinates
 that you typed for it. Each row has two buttons:</p>
 <ul>
-<li><b>Edit</b> lets you correct the coordinates.</li>
-<li><b>Remove</b> erases the point, so that your next click in the picture defines it anew. Your markers are kept. Their
+<li>The pencil lets you correct the coordinates.</li>
+<li>The minus erases the point, so that your next click in the picture defines it anew. Your markers are kept. Their
 list is grey until the three points are complete again.</li>
 </ul>
 <p>Click the text of a row to select its point. Dotted lines then run through it across the whole picture, and the arrow
@@ -203,8 +204,8 @@ QString Handbook::_markerList()
 {
     return tr(R"(
 <p>The list has a row for each marker of the current set, in the order in which they are printed. At first it shows the
-columns <b>Index</b>, the number of the row, and <b>Local</b>, the coordinates in the graph. Click the header with the
-right button to show or hide the others: <b>Global</b>, the position in pixels, and the four errors.</p>
+columns <b>Index</b>, the number of the row from 0 on, and <b>Local</b>, the coordinates in the graph. Click the header
+with the right button to show or hide the others: <b>Global</b>, the position in pixels, and the four errors.</p>
 <p>Click a row to select its marker, and another with Shift held to select all between. The buttons beside the list
 are:</p>
 <ul>
@@ -213,8 +214,8 @@ are:</p>
 <li><b>Sort Markers</b>, which orders them from left to right in the picture.</li>
 <li><b>Print Markers</b>, which shows the table as text to copy.</li>
 <li><b>Tools</b>. It sets the format of the numbers, and whether the set is drawn as symbols, as lines between the
-markers, or as both. Its <b>Regularize</b> replaces the markers by evenly spaced ones on the lines between them, which
-turns a curve traced by hand into a regular table.</li>
+markers, or as both. Its <b>Regularize</b> replaces the markers by new ones at even steps from left to right, on the
+lines between the old ones. That turns a curve traced by hand into a regular table.</li>
 </ul>
 <p>A click on a row with the right button also removes, moves and sorts, and lets you edit the marker's errors or give it
 the default ones.</p>
