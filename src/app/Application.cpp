@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/DefaultOptions.h"
+#include "app/Version.h"
 #include "app/dialogs/ConfigurationDialog.h"
 #include "app/dialogs/DuplicateImageDialog.h"
 #include "app/window/MainWindow.h"
@@ -89,7 +90,7 @@ QString Application::applicationName() const
 
 QString Application::applicationVersion() const
 {
-    return "1.3.5";
+    return ProgramVersion;
 }
 
 QString Application::applicationVersionNote() const
@@ -138,8 +139,7 @@ void Application::_aboutToQuit()
 {
     Debug::entry();
     BaseApplication::_aboutToQuit();
-    if (mainWindow_ && mainWindow_->hasImageRecord())
-        recordList_->add(mainWindow_->imageRecord());
+    _storeShown();
 }
 
 bool Application::_processCommand(const Server::ServerCommand& command)
@@ -172,7 +172,10 @@ void Application::_open()
         return;
 
     options.set(Setting::DUPLICATION_MODE, dialog.mode());
-    const int freeVersion = _firstFreeVersion(file);
+
+    // An imported version that is only shown so far must count as taken.
+    _storeShown();
+    const int freeVersion = recordList_->firstFreeVersion(file);
     open(ImageRecord(file, dialog.mode() == DuplicateImageDialog::OpenExisting ? freeVersion - 1 : freeVersion));
 }
 
@@ -245,14 +248,11 @@ void Application::_showStored(const File& file, int version)
     mainWindow_->setImageRecord(ImageRecord(recordList_->add(file, version)));
 }
 
-/// The version that is shown counts as taken, also when it has not been stored yet.
-int Application::_firstFreeVersion(const File& file) const
+/// Into the database's memory; nothing is written.
+void Application::_storeShown()
 {
-    const ImageRecord shown = mainWindow_->imageRecord();
-    int version = 0;
-    while (recordList_->contains(file, version) || shown == ImageRecord(file, version))
-        ++version;
-    return version;
+    if (mainWindow_ && mainWindow_->hasImageRecord())
+        recordList_->add(mainWindow_->imageRecord());
 }
 
 /// The message has "%1" for the file and "%2" for the cause.

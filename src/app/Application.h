@@ -68,7 +68,7 @@ private:
     void _installActions();
     void _showFirstImage();
     void _showStored(const File& file, int version);
-    int _firstFreeVersion(const File& file) const;
+    void _storeShown();
     void _warn(const QString& message, const File& file, const QString& cause);
     void _closeWindow();
 

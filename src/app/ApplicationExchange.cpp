@@ -97,7 +97,7 @@ void Application::_importIntoEmptyWindow(ImageRecord imported)
 {
     // Or the next save would put it in the place of the stored record.
     if (recordList_->contains(imported))
-        imported.setVersion(_firstFreeVersion(imported.path()));
+        imported.setVersion(recordList_->firstFreeVersion(imported.path()));
     mainWindow_->setImageRecord(imported);
 }
 
@@ -135,7 +135,7 @@ void Application::_importAsChosen(const ImageRecord& imported)
 
     _save();
     // Without a version 0 there is no newest version to replace, and the record becomes version 0.
-    const int freeVersion = _firstFreeVersion(imported.path());
+    const int freeVersion = recordList_->firstFreeVersion(imported.path());
     _storeAndShow(imported, dialog.mode() == Mode::AddNew ? freeVersion : std::max(freeVersion - 1, 0));
 }
 

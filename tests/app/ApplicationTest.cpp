@@ -502,7 +502,8 @@ private slots:
 
         QVERIFY(!Handbook::contactPage("", "")[1].contains("href"));
         const QString contact = Handbook::contactPage("get:here", "tell:there")[1];
-        QVERIFY(contact.contains("href=\"get:here\"") && contact.contains("href=\"tell:there\""));
+        for (const char* link : {R"(href="get:here">get:here<)", R"(href="tell:there">tell:there<)"})
+            QVERIFY2(contact.contains(link), link);
     }
 };
 

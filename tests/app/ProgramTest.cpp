@@ -1,5 +1,6 @@
 #include "app/ApplicationSettings.h"
 #include "app/DefaultOptions.h"
+#include "app/Version.h"
 #include "digitizer/data/ImageRecordList.h"
 #include "foundation/XmlOptions.h"
 #include "server/Peer.h"
@@ -73,7 +74,7 @@ private slots:
 
         Run version({"--version"}, noDisplay);
         QCOMPARE(version.exitCode(), 0);
-        QVERIFY(version.output().endsWith("Qt: " + QByteArray(qVersion()) + "\nDravinote: 1.3.5\n"));
+        QVERIFY(version.output().endsWith("Qt: " + QByteArray(qVersion()) + "\nDravinote: " + ProgramVersion + '\n'));
 
         Run help({"-style", "fusion", "-h"}, noDisplay);
         QCOMPARE(help.exitCode(), 0);
