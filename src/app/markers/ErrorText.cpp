@@ -8,10 +8,10 @@
 
 std::optional<ErrorText> ErrorText::of(const RefPoint& marker, RefPoint::ErrorKind kind, const QString& format)
 {
-    const RefPoint::Error& error = marker.error(kind);
-    if (!error.isValid())
+    if (!marker.hasErrorValues(kind))
         return std::nullopt;
 
+    const RefPoint::Error& error = marker.error(kind);
     const double unit = error.relative ? marker.local().coordinate(RefPoint::axisOf(kind)) : 1;
     const auto size = [&](double value) {
         return NumberText::formatted(std::min(std::abs(value * unit), std::numeric_limits<double>::max()), format);

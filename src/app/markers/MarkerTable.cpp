@@ -53,7 +53,7 @@ void MarkerTable::_addValues(const RefPoint::List& markers, Qt::Orientation axis
 
 void MarkerTable::_addError(const RefPoint::List& markers, RefPoint::ErrorKind kind, const QString& format)
 {
-    if (std::ranges::none_of(markers, [kind](const RefPoint& marker) { return marker.error(kind).isValid(); }))
+    if (std::ranges::none_of(markers, [kind](const RefPoint& marker) { return marker.hasErrorValues(kind); }))
         return;
 
     const Qt::Orientation axis = RefPoint::axisOf(kind);

@@ -76,8 +76,7 @@ void RefPointListWidget::setCollection(const QList<RefPoint::List>& collection)
     Debug::entry();
     collection_ = collection;
     for (RefPoint::List& set : collection_) {
-        if (!set.drawLines())
-            set.setDrawMarkers(true);
+        set.ensureDrawn();
         for (RefPoint& marker : set)
             marker.renewId();
     }

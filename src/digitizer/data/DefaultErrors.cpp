@@ -19,11 +19,8 @@ DefaultErrors::DefaultErrors(Family family)
 
 bool DefaultErrors::Default::isMissingFrom(const RefPoint& marker) const
 {
-    // An error that was typed while there was no valid frame only waits for its bar.
     const RefPoint::Error& error = marker.error(kind);
-    const bool awaitsBar =
-        error.mode != RefPoint::Error::None && !error.hasBar() && (error.plus != 0 || error.minus != 0);
-    return fraction > 0 && !error.isValid() && !awaitsBar;
+    return fraction > 0 && !error.isValid() && !error.awaitsBar();
 }
 
 bool DefaultErrors::canAddTo(const RefPoint& marker) const

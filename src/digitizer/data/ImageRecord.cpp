@@ -24,20 +24,21 @@ bool isEmptySet(const RefPoint::List& set)
     return set.isEmpty();
 }
 
-QList<RefPoint> definedPoints(QList<RefPoint> points)
+/// A file may hold more reference points than are used.
+QList<RefPoint> refPointsAsShown(const ImageRecord& record)
 {
-    points.removeIf([](const RefPoint& point) { return !point.isValid(); });
-    return points;
+    return record.refPoints().mid(0, ReferenceFrame::PointCount);
 }
 
 /// The sets that are not empty, with all that follows from the frame derived anew, as showing the record does.
 ImageRecord::Collection setsAsShown(const ImageRecord& record)
 {
-    const ReferenceFrame frame(definedPoints(record.refPoints()), record.hasFlag(ImageRecord::LogX),
+    const ReferenceFrame frame(record.refPoints(), record.hasFlag(ImageRecord::LogX),
                                record.hasFlag(ImageRecord::LogY));
     ImageRecord::Collection sets = record.collection();
     sets.removeIf(isEmptySet);
     for (RefPoint::List& set : sets) {
+        set.ensureDrawn();
         for (RefPoint& marker : set) {
             if (frame.isValid())
                 marker = frame.restore(marker);
@@ -107,7 +108,7 @@ void ImageRecord::setData(const ImageRecord& other)
 bool ImageRecord::hasSameData(const ImageRecord& other) const
 {
     return flags_ == other.flags_ && _writtenIndex() == other._writtenIndex() &&
-           std::ranges::equal(definedPoints(refPoints_), definedPoints(other.refPoints_), &RefPoint::isIdentical) &&
+           std::ranges::equal(refPointsAsShown(*this), refPointsAsShown(other), &RefPoint::isIdentical) &&
            (areIdentical(collection_, other.collection_) || areIdentical(setsAsShown(*this), setsAsShown(other)));
 }
 

@@ -82,7 +82,7 @@ RefPoint::Error::Error() : Counter("RefPoint::Error") {}
 
 bool RefPoint::Error::isValid() const
 {
-    return mode != None && (plus != 0 || minus != 0) && !plusPoint.isSamePixel(minusPoint);
+    return _hasValue() && !plusPoint.isSamePixel(minusPoint);
 }
 
 bool RefPoint::Error::hasBar() const

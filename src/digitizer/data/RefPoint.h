@@ -102,6 +102,8 @@ public:
 
         /// False while the bar has not been placed. ReferenceFrame::globalToLocal() then places it from the values.
         bool hasBar() const;
+        /// True for an error that has its mode and a value, but no bar yet.
+        bool awaitsBar() const { return _hasValue() && !hasBar(); }
         /// For values that change while there is no frame to place their bar.
         void clearBar() { plusPoint = minusPoint = PointF(); }
 
@@ -116,6 +118,9 @@ public:
         bool relative = false; ///< the values are fractions of the marker's graph coordinate
         PointF plusPoint;
         PointF minusPoint;
+
+    private:
+        bool _hasValue() const { return mode != None && (plus != 0 || minus != 0); }
     };
 
     enum class ErrorKind { X, Y, SystX, SystY };
@@ -178,6 +183,8 @@ public:
     bool hasErrorSystY() const { return errorSystY().isValid(); }
     bool hasErrors() const { return hasErrorX() || hasErrorY(); }
     bool hasErrorsSyst() const { return hasErrorSystX() || hasErrorSystY(); }
+    /// True when there are values to list and to store: the error is set, or awaits a valid frame to place its bar.
+    bool hasErrorValues(ErrorKind kind) const { return error(kind).isValid() || (!valid_ && error(kind).awaitsBar()); }
 
     /// Puts the bar end that the mode names at a pixel position and makes its error asymmetric. The values follow with
     /// ReferenceFrame::globalToLocal(). A mode that names no bar end does nothing.
@@ -191,7 +198,7 @@ public:
     /// The validity, both positions and the four errors, exactly.
     bool isIdentical(const RefPoint& other) const;
 
-    /// Leaves out the errors that are not set.
+    /// Holds the errors for which hasErrorValues() is true.
     QDomElement domElement(const QString& name, QDomDocument& document) const;
 
 private:
@@ -220,6 +227,8 @@ public:
     bool drawLines() const { return drawFlags_.testFlag(DrawLines); }
     void setDrawMarkers(bool on) { drawFlags_.setFlag(DrawMarkers, on); }
     void setDrawLines(bool on) { drawFlags_.setFlag(DrawLines, on); }
+    /// A set that is shown is drawn somehow: without lines, by its markers.
+    void ensureDrawn() { setDrawMarkers(drawMarkers() || !drawLines()); }
 
 private:
     DrawFlags drawFlags_ = DrawMarkers;

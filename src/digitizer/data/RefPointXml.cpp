@@ -115,7 +115,7 @@ QDomElement RefPoint::domElement(const QString& name, QDomDocument& document) co
     element.appendChild(local_.domElement(XmlTag::Local, document));
     element.appendChild(global_.domElement(XmlTag::Global, document));
     for (const ErrorKind kind : ErrorKinds) {
-        if (error(kind).isValid())
+        if (hasErrorValues(kind))
             element.appendChild(error(kind).domElement(errorTags[size_t(kind)], document));
     }
     return element;

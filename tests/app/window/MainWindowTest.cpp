@@ -7,6 +7,7 @@
 #include "app/dialogs/RegularizeDialog.h"
 #include "app/markers/Regularization.h"
 #include "app/window/NotificationWidget.h"
+#include "digitizer/data/ImageRecordList.h"
 #include "digitizer/view/ZoomWidget.h"
 #include "foundation/XmlOptions.h"
 #include "support/SandboxTest.h"
@@ -14,6 +15,7 @@
 #include "widgets/window/StatusBarLabel.h"
 
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -78,6 +80,49 @@ QStringList contextMenuOfTable(const Workbench& bench)
     QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, bench.table().viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(bench.table().viewport(), &event);
     return texts;
+}
+
+/// An askew frame and three sets at fractional pixels. Any error may be absent, symmetric or asymmetric, a fraction or
+/// a size, and larger than its coordinate.
+ImageRecord scatteredRecord(bool logarithmic)
+{
+    QRandomGenerator random(1);
+    ImageRecord record(Workbench::image());
+    record.setFlags(logarithmic ? ImageRecord::LogX | ImageRecord::LogY : ImageRecord::None);
+    record.setRefPoints({RefPoint({151. / 3, 1751. / 7}, {0.1, 1}), RefPoint({1051. / 3, 1723. / 7}, {30, 1}),
+                         RefPoint({142. / 3, 351. / 7}, {0.1, 200})});
+    const ReferenceFrame frame(record.refPoints(), logarithmic, logarithmic);
+
+    ImageRecord::Collection sets(3);
+    for (int count = 0; count < 150; ++count) {
+        RefPoint marker = frame.globalToLocal(RefPoint({random.bounded(400.), random.bounded(300.)}, {}));
+        for (const RefPoint::ErrorKind kind : RefPoint::ErrorKinds) {
+            RefPoint::Error& error = marker.error(kind);
+            error.mode = RefPoint::Error::Mode(random.bounded(3));
+            error.relative = random.bounded(2);
+            error.plus = random.bounded(1.5);
+            error.minus = error.mode == RefPoint::Error::Symmetric ? error.plus : random.bounded(1.5);
+        }
+        sets[count % sets.size()].append(frame.localToGlobal(marker));
+    }
+    sets[1].setDrawLines(true);
+    record.setCollection(sets);
+    record.setDataSetIndex(1);
+    return record;
+}
+
+/// As another instance does.
+void store(const ImageRecord& record)
+{
+    XmlOptions::get().set(Setting::DB_SIZE, 0);
+    ImageRecordList database;
+    database.add(record);
+    QVERIFY(database.write());
+}
+
+Pixels storedPixels()
+{
+    return Workbench::pixelsOf(ImageRecordList().add(Workbench::image()).collection().first());
 }
 
 } // namespace
@@ -293,6 +338,102 @@ private slots:
         QCOMPARE(bench.marker(1).errorY().minusPoint, QPointF(150, 190));
         QCOMPARE(bench.marker(1).errorSystY().minus, 0.25);
         QCOMPARE(bench.marker(1).errorSystY().plusPoint, QPointF(150, 125));
+    }
+
+    void errorsTypedWithoutAFrameAreListedAndOutliveTheProgram()
+    {
+        {
+            Workbench bench({Pixels{A, B}});
+            bench.window().addDefaultErrorsAction()->trigger();
+            bench.removeRefPoint(2);
+            bench.selectRows(1, 1);
+            expectErrorY(bench, "0.2", "0.4");
+            bench.listAction("Edit Marker Errors").trigger();
+            bench.window().addDefaultErrorsSystAction()->trigger();
+            bench.quit();
+        }
+
+        Workbench bench;
+        const QModelIndex errorCell = bench.table().model()->index(1, 4);
+        QCOMPARE(errorCell.data().toString(), "( +4.000, -4.000 )");
+        bench.dialogs.then<PrintListDialog>([](PrintListDialog& dialog) {
+            const QString text = dialog.findChild<QTextEdit*>()->toPlainText();
+            QVERIFY(text.contains("y_err_plus[2] = { 1.000, 4.000 };"));
+            QVERIFY(text.contains("y_err_syst_minus[2] = { 1.250, 2.500 };"));
+        });
+        bench.list().printAction()->trigger();
+
+        bench.expectCoordinates("0", "40");
+        bench.click({50, 50});
+        QCOMPARE(bench.marker(1).errorY().plus, 0.4);
+        QCOMPARE(bench.marker(1).errorY().minusPoint, QPointF(150, 190));
+        QCOMPARE(bench.marker(0).errorSystY().plusPoint, QPointF(100, 187.5));
+        QVERIFY(bench.dialogs.isDone());
+    }
+
+    void showingARecordOverwritesNoOtherInstancesWork_data()
+    {
+        using Change = std::function<void(ImageRecord&)>;
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<Change>("change");
+        QTest::newRow("linear") << false << Change();
+        QTest::newRow("logarithmic") << true << Change();
+        QTest::newRow("values of another frame")
+            << false << Change([](ImageRecord& record) { record.setFlag(ImageRecord::LogY, true); });
+        QTest::newRow("no frame, an error without its bar") << false << Change([](ImageRecord& record) {
+            ImageRecord::Collection sets = record.collection();
+            for (RefPoint& marker : sets[0]) {
+                marker.setValid(false);
+                marker.errorY().clearBar();
+            }
+            record.setCollection(sets);
+            record.setRefPoints(record.refPoints().first(2));
+        });
+        QTest::newRow("written by hand") << false << Change([](ImageRecord& record) {
+            ImageRecord::Collection sets = record.collection();
+            sets[0].setDrawFlags({});
+            record.setCollection(sets);
+            RefPoint::List points = record.refPoints();
+            points.first().setValid(false);
+            points.append(RefPoint(A, {1, 1}));
+            record.setRefPoints(points);
+        });
+    }
+
+    void showingARecordOverwritesNoOtherInstancesWork()
+    {
+        QFETCH(bool, logarithmic);
+        QFETCH(std::function<void(ImageRecord&)>, change);
+        ImageRecord record = scatteredRecord(logarithmic);
+        if (change)
+            change(record);
+        store(record);
+
+        Workbench bench;
+        QCOMPARE(bench.pixels().size(), 50);
+        bench.selectRows(1, 3);
+        store(Workbench::record({Workbench::markersAt({A})}));
+        bench.save();
+        QCOMPARE(storedPixels(), Pixels{A});
+
+        // Shown once more, now from memory.
+        bench.window().setImageRecord(bench.window().imageRecord());
+        store(Workbench::record({Workbench::markersAt({B})}));
+        bench.quit();
+        QCOMPARE(storedPixels(), Pixels{B});
+    }
+
+    void anErrorTypedWithoutAFrameIsAChangeThatWins()
+    {
+        ImageRecord record = Workbench::record({Workbench::markersAt({A})});
+        record.setRefPoints({});
+        store(record);
+
+        Workbench bench;
+        store(Workbench::record({Workbench::markersAt({B})}));
+        bench.window().addDefaultErrorsAction()->trigger();
+        bench.quit();
+        QCOMPARE(storedPixels(), Pixels{A});
     }
 
     void pastesAtThePointer_data()

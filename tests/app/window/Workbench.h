@@ -48,16 +48,19 @@ public:
         return pixels;
     }
 
-    Workbench() : image_(QDir::home().filePath("plot.png"))
+    static File image() { return QDir::home().filePath("plot.png"); }
+
+    /// Shows what the resource file holds for the picture.
+    Workbench()
     {
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        picture.save(image_);
+        picture.save(image());
 
         installDefaultOptions();
         CommandLineArguments arguments;
         arguments << "dravinote"
-                  << "--no-server" << image_;
+                  << "--no-server" << image();
         application_ = std::make_unique<Application>(arguments);
         Singleton::get().setApplication(application_.get());
         application_->initApplicationManager();
@@ -76,12 +79,20 @@ public:
         window().setImageRecord(record(collection));
     }
 
-    ImageRecord record(const ImageRecord::Collection& collection) const
+    static ImageRecord record(const ImageRecord::Collection& collection)
     {
-        ImageRecord record(image_);
+        ImageRecord record(image());
         record.setRefPoints(referencePoints());
         record.setCollection(collection);
         return record;
+    }
+
+    void save() const { application_->saveAction()->trigger(); }
+    void quit() const
+    {
+        application_->quitAction()->trigger();
+        application_->exec();
+        QVERIFY(application_->shutDown());
     }
 
     MainWindow& window() const { return *application_->mainWindow(); }
@@ -198,6 +209,5 @@ public:
 private:
     QPoint _inWindow(const QPoint& pixel) const { return display().mapTo(&window(), pixel); }
 
-    File image_;
     std::unique_ptr<Application> application_;
 };
