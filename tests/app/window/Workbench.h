@@ -9,6 +9,7 @@
 #include "digitizer/view/DisplayWidget.h"
 #include "digitizer/view/RefPointPanel.h"
 #include "foundation/Singleton.h"
+#include "foundation/XmlOptions.h"
 #include "support/ModalScript.h"
 #include "widgets/dialogs/MessageDialog.h"
 
@@ -58,13 +59,16 @@ public:
         picture.save(image());
 
         installDefaultOptions();
+        // Resized after it is shown, a window can fall back to its first size for a moment, when a window manager's
+        // answer to the showing comes late.
+        XmlOptions::get().set("WINDOW_WIDTH", 780);
+        XmlOptions::get().set("WINDOW_HEIGHT", 560);
         CommandLineArguments arguments;
         arguments << "dravinote"
                   << "--no-server" << image();
         application_ = std::make_unique<Application>(arguments);
         Singleton::get().setApplication(application_.get());
         application_->initApplicationManager();
-        window().resize(780, 560);
         activate();
         // Changes merge only when a test asks for it, however fast or slow the machine is.
         QApplication::setDoubleClickInterval(0);
