@@ -169,6 +169,20 @@ private slots:
         QVERIFY(!link.received[2].id().isValid());
     }
 
+    void anElementWithAFloodOfAttributesIsNotRead()
+    {
+        QByteArray attributes;
+        for (int number = 0; number < 200; ++number)
+            attributes += " a" + QByteArray::number(number) + "='\">'";
+
+        Link link;
+        link.write("<_t><c t='4'><i" + attributes + "/></c></_t><_t><c t='2'><a><c>" + attributes +
+                   "</c></a></c></_t>");
+        QTRY_VERIFY(!link.received.isEmpty());
+        QCOMPARE(link.received.front().commandName(), "Alive");
+        QCOMPARE(link.received.front().arguments().value(0), attributes);
+    }
+
     void endlessInputClosesOnlyItsConnection_data()
     {
         QTest::addColumn<QByteArray>("bytes");
