@@ -6,11 +6,13 @@
 #include "digitizer/data/ReferenceFrame.h"
 #include "foundation/ResourceFile.h"
 #include "foundation/XmlOptions.h"
+#include "server/ServerSettings.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTcpServer>
 
 #include <cmath>
 
@@ -22,6 +24,13 @@ constexpr QSize WindowSize{1400, 950};
 File inHome(const QString& name)
 {
     return QDir::home().filePath(name);
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    require(server.listen(QHostAddress::LocalHost), "a free port");
+    return server.serverPort();
 }
 
 /// Graph paper with a damped wave on it.
@@ -105,6 +114,7 @@ File Inputs::writeResourceFile(const ImageRecord::List& records, double zoom)
     XmlOptions::get().set("WINDOW_WIDTH", WindowSize.width());
     XmlOptions::get().set("WINDOW_HEIGHT", WindowSize.height());
     XmlOptions::get().set(Setting::ZOOM_FACTOR, zoom);
+    XmlOptions::get().set<unsigned>(Setting::SERVER_PORT, freePort());
 
     const auto recordsElement = [&records](XmlDocument& document) { return records.domElement(document); };
     require(XmlOptions::write() && ResourceFile(file).update(recordsElement), "to write the resource file");

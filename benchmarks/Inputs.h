@@ -30,7 +30,7 @@ ImageRecord record(const File& image, int markerCount);
 /// 200 images of 100 markers. The first is the plot.
 ImageRecord::List manyRecords();
 
-/// Writes the resource file anew, with a window that shows the whole plot at 100 %.
+/// Writes the resource file anew, with a port of its own and a window that shows the whole plot at 100 %.
 File writeResourceFile(const ImageRecord::List& records = {}, double zoom = 1);
 
 } // namespace Inputs

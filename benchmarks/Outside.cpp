@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTcpServer>
 
 #include <algorithm>
 #include <span>
@@ -70,13 +69,6 @@ private:
     double startTime_ = 0;
 };
 
-QStringList programCommand(const File& image)
-{
-    QTcpServer freePort;
-    require(freePort.listen(QHostAddress::LocalHost), "a free port");
-    return {DRAVINOTE_EXECUTABLE, "--server-port", QString::number(freePort.serverPort()), image};
-}
-
 /// Its scroll area gets the size that the program's has.
 QStringList viewerCommand(const File& image)
 {
@@ -94,7 +86,7 @@ void compareStarts(Report& report, const Report::Row& row, const File& image, co
 
     for (int round = 0; round < Report::Rounds; ++round) {
         const double floor = Run(viewer).startTime();
-        const double work = Run(programCommand(image)).startTime();
+        const double work = Run({DRAVINOTE_EXECUTABLE, image}).startTime();
         report.add(row, work, floor);
     }
 }
@@ -132,7 +124,7 @@ void measureMemory(Report& report)
         const double floor = Run(viewer).peakMemoryInMiB();
 
         Inputs::writeResourceFile({}, Inputs::SmallestZoom);
-        const Run program(programCommand(Inputs::scan()));
+        const Run program({DRAVINOTE_EXECUTABLE, Inputs::scan()});
         zoomThroughAllSteps();
         report.add({"Peak memory with the scan, zoomed from 12 % to 800 %", "bare viewer", 2, "MiB"},
                    program.peakMemoryInMiB(), floor);

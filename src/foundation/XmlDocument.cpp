@@ -4,9 +4,32 @@
 
 #include <QXmlStreamReader>
 
+#include <string_view>
+
 namespace {
 
-/// A quick pass before the DOM parser, whose time grows with the square of the depth.
+/// True when counting tags is enough to rule out too great a depth, as it is in the files that the program writes.
+/// Whatever could hide a tag or feign one (a comment, a declaration, a wide encoding) is left to checkDepth().
+bool isPlainlyShallow(const QByteArray& bytes)
+{
+    const std::string_view text(bytes.constData(), bytes.size());
+    int depth = 0;
+    for (size_t start = text.find('<'); start != text.npos;) {
+        const size_t next = text.find('<', start + 1);
+        const std::string_view tag = text.substr(start, next - start);
+        if (tag.starts_with("<!") || tag.starts_with("<?") || depth >= XmlDocument::MaximumDepth)
+            return false;
+
+        // With a second '>' before the next tag, either could be this one's end.
+        const size_t end = tag.find('>');
+        const bool closesItself = end != tag.npos && end == tag.rfind('>') && tag[end - 1] == '/';
+        depth += tag.starts_with("</") ? -1 : !closesItself;
+        start = next;
+    }
+    return !bytes.contains('\0');
+}
+
+/// A pass before the DOM parser, whose time grows with the square of the depth.
 bool checkDepth(QXmlStreamReader& reader, XmlError& error)
 {
     reader.setNamespaceProcessing(false);
@@ -32,11 +55,11 @@ void dropDeclaration(QDomDocument& document)
 }
 
 template <typename Text>
-bool parse(QDomDocument& document, const Text& text, XmlError& error)
+bool parse(QDomDocument& document, const Text& text, bool isShallow, XmlError& error)
 {
     document.clear();
     error.clear();
-    if (QXmlStreamReader reader(text); !checkDepth(reader, error))
+    if (QXmlStreamReader reader(text); !isShallow && !checkDepth(reader, error))
         return false;
 
     QString message;
@@ -73,12 +96,12 @@ bool XmlDocument::setContent(QIODevice* device, XmlError& error)
 
 bool XmlDocument::setContent(const QString& text, XmlError& error)
 {
-    return parse(*this, text, error);
+    return parse(*this, text, false, error);
 }
 
 bool XmlDocument::setContent(const QByteArray& bytes, XmlError& error)
 {
-    return parse(*this, bytes, error);
+    return parse(*this, bytes, isPlainlyShallow(bytes), error);
 }
 
 bool XmlDocument::hasOwnRoot() const

@@ -52,7 +52,8 @@ ApplicationManager::ApplicationManager(QObject* parent)
     replyTimer_.setSingleShot(true);
     reconnectTimer_.setSingleShot(true);
 
-    connect(server_, &QTcpServer::newConnection, this, &ApplicationManager::_newConnection);
+    // Queued, so that this instance's own socket has its address by then, and is recognised.
+    connect(server_, &QTcpServer::newConnection, this, &ApplicationManager::_newConnection, Qt::QueuedConnection);
     connect(socket, &QTcpSocket::errorOccurred, this, &ApplicationManager::_error);
     connect(socket, &QTcpSocket::connected, this, &ApplicationManager::_connected);
     connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_serverConnectionClosed);

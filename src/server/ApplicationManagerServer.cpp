@@ -40,7 +40,7 @@ void ApplicationManager::_newConnection()
         return;
 
     auto* client = new Client(this, socket);
-    client->setAccount(PeerAccount::of(*socket));
+    client->setAccount(PeerAccount::of(*socket, *client_->socket()));
     clients_.append(client);
 
     connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <unistd.h>
+
 namespace Server {
 
 namespace {
@@ -92,13 +94,20 @@ bool isOnThisMachine(const QHostAddress& address)
     return address.isLoopback() || std::ranges::any_of(QNetworkInterface::allAddresses(), isSame);
 }
 
+bool isConnectedTo(const QTcpSocket& socket, const QTcpSocket& other)
+{
+    return socket.peerPort() == other.localPort() && socket.peerAddress() == other.localAddress();
+}
+
 } // namespace
 
-PeerAccount PeerAccount::of(const QTcpSocket& socket)
+PeerAccount PeerAccount::of(const QTcpSocket& socket, const QTcpSocket& ownSocket)
 {
     // A connection that was reset before it was accepted has no addresses left.
     if (socket.peerAddress().isNull())
         return PeerAccount(Nobody);
+    if (isConnectedTo(socket, ownSocket) && isConnectedTo(ownSocket, socket))
+        return PeerAccount(::geteuid());
     if (!isOnThisMachine(socket.peerAddress()))
         return {};
 

@@ -15,7 +15,9 @@ public:
 
     /// Asks the system about a connection that a listening socket of this process has just accepted. It cannot tell
     /// for a peer on another machine, nor on a system other than Linux.
-    static PeerAccount of(const QTcpSocket& socket);
+    ///
+    /// Asking takes tens of milliseconds, so it is spared when the other end is this process's own socket.
+    static PeerAccount of(const QTcpSocket& socket, const QTcpSocket& ownSocket);
 
     /// False only when both accounts can be told, and differ.
     bool matches(const PeerAccount& other) const { return !userId_ || !other.userId_ || userId_ == other.userId_; }

@@ -85,6 +85,12 @@ private slots:
         QVERIFY(document.setContent(nested(256)));
         QVERIFY(!document.setContent(nested(257)));
         QVERIFY(!document.setContent(QString(nested(150'000))));
+
+        // What only looks like the end of an element must not hide the depth.
+        for (const QByteArray start : {"<a b='/>'>", "<a b='</'>", "<a>/>", "<a><!--</a>-->", "<a><?b </a>?>"})
+            QVERIFY2(!document.setContent(start.repeated(257) + QByteArray("</a>").repeated(257)), start);
+        const QString wide = QChar(QChar::ByteOrderMark) + QString(nested(257)).replace("<a>", "<a>\u2f3c");
+        QVERIFY(!document.setContent(QByteArray(reinterpret_cast<const char*>(wide.utf16()), 2 * wide.size())));
     }
 
     void replacesOneChild_data()

@@ -16,7 +16,7 @@ QString rounded(double value)
 QString exact(double value)
 {
     const QString text = rounded(value);
-    return text.toDouble() == value ? text : QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return read(text) == value ? text : QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 bool isValidFormat(const QString& format)
@@ -34,7 +34,10 @@ QString formatted(double value, const QString& format)
 
 double read(const QString& text)
 {
-    const double value = text.toDouble();
+    // Bytes are read in a fraction of the time. Only a QString knows the minus sign and the spaces beyond ASCII.
+    bool isPlain = false;
+    const double plain = text.toLatin1().toDouble(&isPlain);
+    const double value = isPlain ? plain : text.toDouble();
     return std::isfinite(value) ? value : 0;
 }
 
