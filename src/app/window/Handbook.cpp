@@ -127,8 +127,8 @@ QString Handbook::_mainMenu()
 <li><b>Open</b> saves your work and shows another picture. If you have worked on that one before, you can go on with the
 existing data, or start an empty version beside it.</li>
 <li><b>Open Recent</b> lists the pictures that you have worked on; further versions are marked (v2), (v3) and so on. A
-picture that is no longer in its place is grey. <b>Clean</b> removes those entries <i>with their markers</i>. To keep the
-markers of a picture that has moved, use <b>Change File</b> under
+picture that is no longer in its place is grey. <b>Clean</b> removes those entries <i>with their markers</i>. To keep
+the markers of a picture that has moved, use <b>Change File</b> under
 <b>Settings &gt; Configure Dravinote &gt; Recent Files</b>.</li>
 <li><b>Save</b> saves your work now. <b>Reload</b> drops what you did since the last save or import.</li>
 <li><b>Print Markers</b> shows the table as text to copy.</li>
@@ -141,8 +141,8 @@ it. <b>Import</b> reads such a file, and asks before it replaces anything.</li>
 <li><b>Undo</b> and <b>Redo</b> step through your changes to this picture's markers, and the moving and removing of
 reference points. Sorting the markers and typing a reference point's coordinates are not such steps.</li>
 <li><b>Zoom In</b> and <b>Zoom Out</b> change the size of the picture on the screen.</li>
-<li><b>Add Default Statistical Errors</b> and <b>Add Default Systematic Errors</b> give that kind of error to each marker
-of the current set that lacks it.</li>
+<li><b>Add Default Statistical Errors</b> and <b>Add Default Systematic Errors</b> give that kind of error to each
+marker of the current set that lacks it.</li>
 </ul>
 <h3>Settings</h3>
 <ul>
@@ -217,8 +217,8 @@ are:</p>
 markers, or as both. Its <b>Regularize</b> replaces the markers by new ones at even steps from left to right, on the
 lines between the old ones. That turns a curve traced by hand into a regular table.</li>
 </ul>
-<p>A click on a row with the right button also removes, moves and sorts, and lets you edit the marker's errors or give it
-the default ones.</p>
+<p>A click on a row with the right button also removes, moves and sorts, and lets you edit the marker's errors or give
+it the default ones.</p>
 <h3>Marker sets</h3>
 <p>Use one set for each curve. <b>Marker set</b>, above the list, chooses the current one, which takes the new markers.
 The other sets are drawn in grey, and a click on one of their markers makes its set current. The plus button adds a set.
@@ -240,8 +240,8 @@ systematic error cannot be edited.</p>
 <li><b>Symetric</b>: the first number holds for both directions.</li>
 <li><b>Asymetric</b>: the first number is the plus error, and the second the minus error.</li>
 </ul>
-<p>The numbers are in the units of the axis, and are written with a decimal point. With <b>Fractional</b> ticked they are
-fractions of the marker's coordinate: 0.2 on a marker at y = 50 is an error of 10.</p>
+<p>The numbers are in the units of the axis, and are written with a decimal point. With <b>Fractional</b> ticked they
+are fractions of the marker's coordinate: 0.2 on a marker at y = 50 is an error of 10.</p>
 <p>Where the marker has no statistical error yet, the dialog proposes the default one. Choose <b>None</b> if you do not
 want it.</p>)");
 }
