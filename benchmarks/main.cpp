@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-const QList<std::pair<QString, void (*)(Report&)>> Groups{{"start", measureStart}, {"memory", measureMemory},
-                                                          {"zoom", measureZoom},   {"edits", measureEdits},
-                                                          {"bulk", measureBulk},   {"database", measureDatabase}};
+using Group = std::pair<QString, void (*)(Report&)>;
+const QList<Group> Groups{{"start", measureStart}, {"memory", measureMemory}, {"zoom", measureZoom},
+                          {"edits", measureEdits}, {"bulk", measureBulk},     {"database", measureDatabase}};
 
 void startWindowManager(QProcess& process)
 {
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     const QStringList wanted = QApplication::arguments().sliced(1);
+    for (const QString& name : wanted)
+        require(std::ranges::count(Groups, name, &Group::first) > 0, "the names of groups as arguments");
+
     QProcess windowManager;
     startWindowManager(windowManager);
     QImageReader::setAllocationLimit(0);
