@@ -2,6 +2,7 @@
 
 #include "app/dialogs/RegularizeDialog.h"
 #include "app/undo/MarkerCommands.h"
+#include "digitizer/data/DigitizerSettings.h"
 #include "support/SandboxTest.h"
 
 #include <QRandomGenerator>
@@ -189,9 +190,19 @@ private slots:
         Workbench bench({Pixels{{150, 130}, {170, 150}}, Pixels{{170, 150}, {190, 170}}, Pixels{}});
         if (seed % 2 == 0)
             Workbench::mergeChanges();
+        const bool logY = seed % 4 >= 2;
+        if (logY) {
+            // The lower end of a systematic error has no place on this axis.
+            XmlOptions::get().set(Setting::DEFAULT_ERROR_SYST_Y, 1.5);
+            for (int row = 0; row < ReferenceFrame::PointCount; ++row) {
+                const RefPoint point = bench.panel().point(row);
+                bench.panel().setPoint(row, RefPoint(point.global(), point.local() + QPointF(0, 1)));
+            }
+            bench.panel().setLogY(true);
+        }
         const auto state = [&] { return describe(bench.window().imageRecord()); };
         const auto followsFrame = [&] {
-            const ReferenceFrame frame(bench.panel().refPoints(), false, false);
+            const ReferenceFrame frame(bench.panel().refPoints(), false, logY);
             return std::ranges::all_of(bench.list().collection(), [&](const RefPoint::List& set) {
                 return std::ranges::all_of(set, [&](const RefPoint& marker) {
                     return marker.isValid() && marker.local().isIdentical(frame.globalToLocal(marker.global()));

@@ -15,6 +15,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QToolButton>
@@ -57,6 +58,9 @@ public:
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::white);
         picture.save(image());
+
+        // On a real screen, the real pointer must not hover over the window too.
+        QCursor::setPos(0, 0);
 
         installDefaultOptions();
         // Resized after it is shown, a window can fall back to its first size for a moment, when a window manager's
