@@ -235,7 +235,8 @@ void measureDatabase(Report& report)
         };
         add("One zoom step", 1.5, [&] { return timeZoomStep(session, round % 2 == 0); });
 
-        timeClick(session, {100 + 30 * round, 20});
+        // A new marker, so that there is something to save.
+        timeClick(session, QPoint(100 + 30 * round, 20) * session.window().displayWidget().realZoomFactor());
         add("Save", 4, [&] { return millisecondsFor([&] { session.type(QKeySequence::Save); }); });
     }
 }
