@@ -191,6 +191,8 @@ public:
     {
         dialogs.then<MessageDialog>([text, accept](MessageDialog& dialog) {
             QCOMPARE(dialog.text(), text);
+            // Until then a window manager may leave it too small to have buttons.
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QTest::mouseClick(accept ? dialog.okButton() : dialog.cancelButton(), Qt::LeftButton);
         });
     }
