@@ -87,6 +87,18 @@ void listBelow(const File& directory, File::ListFlags flags, File::List ancestor
     }
 }
 
+/// A write that fills the disk only comes back short. It is the next one that fails, and tells why.
+bool writeAll(QIODevice& device, QByteArrayView rest)
+{
+    while (!rest.isEmpty()) {
+        const qint64 written = device.write(rest.data(), rest.size());
+        if (written <= 0)
+            return false;
+        rest = rest.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
 Result File::read(QByteArray& content) const
@@ -108,9 +120,9 @@ Result File::write(const QByteArray& content) const
     if (exists() && !QFileInfo(*this).isFile())
         return Result::failure(tr("Not a regular file"));
 
-    // QSaveFile::commit() overlooks a failure of its own last flush and of its sync, so both are done here.
+    // QSaveFile::commit() overlooks a failure of its own last flush and of its sync, so neither is left to it.
     QSaveFile file(*this);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, content))
         return Result::failure(file.errorString());
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
         return Result::failure(qt_error_string(errno));

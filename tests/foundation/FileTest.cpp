@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <cerrno>
+
 class FileTest : public SandboxTest
 {
     Q_OBJECT
@@ -91,7 +93,7 @@ private slots:
         const File file = makeFile("file", "old");
         const Result result = (FullDisk(), file.write(QByteArray(size, 'x')));
         QVERIFY(!result);
-        QVERIFY(!result.cause().isEmpty());
+        QCOMPARE(result.cause(), qt_error_string(EFBIG));
         QCOMPARE(contentOf(file), "old");
         QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
     }
