@@ -79,4 +79,8 @@ void loadOptions()
     installDefaultOptions();
     XmlOptions::setFile(XmlOptions::get().raw(Setting::RC_FILE));
     XmlOptions::read();
+
+    // The file can name another one for the records. Were it to name none, they could not be saved.
+    if (XmlOptions::get().raw(Setting::RC_FILE).isEmpty())
+        XmlOptions::get().set(Setting::RC_FILE, Option(XmlOptions::file(), Option::None));
 }

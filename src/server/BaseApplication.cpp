@@ -1,6 +1,7 @@
 #include "server/BaseApplication.h"
 
 #include "foundation/Debug.h"
+#include "foundation/FontText.h"
 #include "foundation/Util.h"
 #include "foundation/XmlOptions.h"
 #include "server/AboutBox.h"
@@ -21,13 +22,6 @@ namespace {
 
 /// Below the home directory. Where both exist, the second holds.
 constexpr const char* DesktopFontFiles[] = {"/.kde4/share/config/kdeglobals", "/.kde/share/config/kdeglobals"};
-
-/// An empty description, of which Qt would complain, leaves the font as it is.
-void readFont(QFont& font, const QString& description)
-{
-    if (!description.isEmpty())
-        font.fromString(description);
-}
 
 } // namespace
 
@@ -208,12 +202,11 @@ void BaseApplication::_applyDesktopFonts()
 
 void BaseApplication::_applyFonts(const QString& general, const QString& fixed)
 {
-    QFont font;
-    readFont(font, general);
+    QFont font = fontFromText(general);
     QApplication::setFont(font);
 
     if (useFixedFonts_)
-        readFont(font, fixed);
+        font = fontFromText(fixed, font);
     QApplication::setFont(font, "QTextEdit");
     QApplication::setFont(font, "QPlainTextEdit");
 }

@@ -1,5 +1,6 @@
 #include "digitizer/view/ZoomedImage.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QWidget>
@@ -21,6 +22,10 @@ constexpr double SmallestFactorForPainter = 0.5;
 bool ZoomedImage::load(const QString& path)
 {
     image_ = scaledCopy_ = QImage();
+    // The path may come from somebody else's record, and reading a pipe or a terminal would never end.
+    if (!QFileInfo(path).isFile())
+        return false;
+
     QImageReader::setAllocationLimit(LargestImageInMiB);
     image_ = QImageReader(path).read();
     // The two formats that are scaled and painted without a conversion.

@@ -1,6 +1,7 @@
 #include "widgets/editors/FontEditor.h"
 
 #include "foundation/Debug.h"
+#include "foundation/FontText.h"
 #include "widgets/editors/EditorRow.h"
 #include "widgets/icons/IconNames.h"
 
@@ -33,10 +34,7 @@ void FontEditor::setFont(const QFont& font)
 
 void FontEditor::setFont(const QString& description)
 {
-    QFont font;
-    if (!description.isEmpty())
-        font.fromString(description);
-    setFont(font);
+    setFont(fontFromText(description));
 }
 
 void FontEditor::_selectFont()
