@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
@@ -100,10 +101,12 @@ void TextEditor::installContextMenuActions(BaseContextMenu& menu, bool all)
 void TextEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     Debug::entry();
-    BaseContextMenu menu(this);
-    menu.setHideDisabledActions(true);
-    installContextMenuActions(menu, true);
-    menu.exec(event->globalPos());
+    // Not on the stack: a window that is closed meanwhile may delete the editor, and the menu with it.
+    const QPointer<BaseContextMenu> menu = new BaseContextMenu(this);
+    menu->setHideDisabledActions(true);
+    installContextMenuActions(*menu, true);
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 void TextEditor::_installActions()

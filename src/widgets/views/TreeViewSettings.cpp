@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -191,12 +192,16 @@ void TreeView::_raiseHeaderMenu()
     if (header()->count() <= 1)
         return;
 
-    ColumnSelectionMenu menu(this, this, tr("Select Columns"));
+    // Not on the stack: a window that is closed meanwhile may delete the view, and the menu with it.
+    const QPointer<QMenu> menu = new ColumnSelectionMenu(this, this, tr("Select Columns"));
     if (isSortingEnabled()) {
-        menu.addSeparator();
-        menu.addMenu(new ColumnSortingMenu(&menu, this, tr("Sort By")));
+        menu->addSeparator();
+        menu->addMenu(new ColumnSortingMenu(menu, this, tr("Sort By")));
     }
-    menu.exec(QCursor::pos());
+    menu->exec(QCursor::pos());
+    if (!menu)
+        return;
+    delete menu;
     saveMask();
 }
 

@@ -4,10 +4,13 @@
 #include "widgets/models/NameModels.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 
 using Base::HelpDialog;
@@ -53,6 +56,19 @@ public slots:
     void noteOpened(const QUrl& address) { opened_.append(address); }
 
 private slots:
+    void theWindowCanBeClosedUnderItsContextMenu()
+    {
+        HelpManager manager;
+        manager.install(Pages);
+        const QPointer<HelpDialog> dialog = openHelp(manager).release();
+
+        // As a window manager does. The window is deleted while the menu's own event loop runs.
+        QTimer::singleShot(0, dialog, &QWidget::close);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(dialog->findChild<QTextEdit*>()->viewport(), &event);
+        QTRY_VERIFY(!dialog);
+    }
+
     void eachWindowHasThePagesInstalledByThen()
     {
         HelpManager manager;
