@@ -8,6 +8,30 @@
 
 namespace {
 
+/// Reading an element takes time by the square of its attributes: a megabyte of them would take minutes.
+bool hasTooManyAttributes(const QByteArray& bytes)
+{
+    bool inTag = false;
+    char openQuote = 0;
+    int attributes = 0;
+    for (const char byte : bytes) {
+        if (byte == '<') {
+            inTag = true;
+            openQuote = 0;
+            attributes = 0;
+        } else if (openQuote) {
+            openQuote = byte == openQuote ? 0 : openQuote;
+        } else if (byte == '>') {
+            inTag = false;
+        } else if (inTag && (byte == '"' || byte == '\'')) {
+            openQuote = byte;
+            if (++attributes > XmlDocument::MaximumAttributes)
+                return true;
+        }
+    }
+    return false;
+}
+
 /// True when counting tags is enough to rule out too great a depth, as it is in the files that the program writes.
 /// Whatever could hide a tag or feign one (a comment, a declaration, a wide encoding) is left to checkDepth().
 bool isPlainlyShallow(const QByteArray& bytes)
@@ -54,12 +78,17 @@ void dropDeclaration(QDomDocument& document)
         document.removeChild(first);
 }
 
+/// @param bytes the text once more, for the checks that come before the parser
 template <typename Text>
-bool parse(QDomDocument& document, const Text& text, bool isShallow, XmlError& error)
+bool parse(QDomDocument& document, const Text& text, const QByteArray& bytes, XmlError& error)
 {
     document.clear();
     error.clear();
-    if (QXmlStreamReader reader(text); !isShallow && !checkDepth(reader, error))
+    if (hasTooManyAttributes(bytes)) {
+        error.set(QCoreApplication::translate("XmlDocument", "An element has too many attributes."), 0, 0);
+        return false;
+    }
+    if (QXmlStreamReader reader(text); !isPlainlyShallow(bytes) && !checkDepth(reader, error))
         return false;
 
     QString message;
@@ -96,12 +125,12 @@ bool XmlDocument::setContent(QIODevice* device, XmlError& error)
 
 bool XmlDocument::setContent(const QString& text, XmlError& error)
 {
-    return parse(*this, text, false, error);
+    return parse(*this, text, text.toUtf8(), error);
 }
 
 bool XmlDocument::setContent(const QByteArray& bytes, XmlError& error)
 {
-    return parse(*this, bytes, isPlainlyShallow(bytes), error);
+    return parse(*this, bytes, bytes, error);
 }
 
 bool XmlDocument::hasOwnRoot() const

@@ -13,6 +13,8 @@ class XmlDocument : public QDomDocument, private Counter
 public:
     /// Elements nested deeper than this are a parse error.
     static constexpr int MaximumDepth = 256;
+    /// So is an element with more attributes than this.
+    static constexpr int MaximumAttributes = 128;
 
     XmlDocument();
 

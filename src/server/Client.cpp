@@ -20,34 +20,7 @@ constexpr qint64 ReadBufferSize = 1 << 16;
 /// A peer that leaves more than this unread is not listening, and is not worth the memory.
 constexpr qint64 MaximumUnsentSize = 4 * Client::MaximumMessageSize;
 
-/// No element of the channel has more than a few.
-constexpr int MaximumAttributes = 64;
-
 int nextId = 0;
-
-/// Reading an element takes time by the square of its attributes: one message could block the program for minutes.
-bool hasTooManyAttributes(const QByteArray& message)
-{
-    bool inTag = false;
-    char openQuote = 0;
-    int attributes = 0;
-    for (const char byte : message) {
-        if (byte == '<') {
-            inTag = true;
-            openQuote = 0;
-            attributes = 0;
-        } else if (openQuote) {
-            openQuote = byte == openQuote ? 0 : openQuote;
-        } else if (byte == '>') {
-            inTag = false;
-        } else if (inTag && (byte == '"' || byte == '\'')) {
-            openQuote = byte;
-            if (++attributes > MaximumAttributes)
-                return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -130,11 +103,6 @@ void Client::_deliverCompleteMessages()
 
 void Client::_deliver(const QByteArray& message)
 {
-    if (hasTooManyAttributes(message)) {
-        Debug::line(1, "Client::_deliver - too many attributes. Dropped.");
-        return;
-    }
-
     XmlDocument document;
     if (!document.setContent(QString::fromUtf8(message))) {
         Debug::line(1, document.error());

@@ -17,6 +17,7 @@ QLabel* makeLabel(QWidget* panel, Qt::Alignment alignment)
 {
     auto* label = new QLabel(panel);
     label->setAlignment(alignment);
+    label->setContentsMargins(2, 0, 2, 0);
     label->setAttribute(Qt::WA_Hover);
     return label;
 }
