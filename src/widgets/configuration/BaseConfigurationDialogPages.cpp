@@ -19,6 +19,8 @@ namespace {
 
 constexpr int Margin = 5;
 constexpr int Spacing = 5;
+/// Below the two buttons of the "General" group.
+constexpr int VerbosityRow = 2;
 
 constexpr OptionForm::Range Verbosities{0, 5};
 constexpr OptionForm::Range ListIconSizes{8, 96};
@@ -217,11 +219,13 @@ void BaseConfigurationDialog::_addGeneralGroup(QWidget* parent)
 
     auto* verbosity = form.spinBox(Setting::DEBUG_LEVEL, Verbosities, QString(), tr("Debug verbosity level"));
     verbosity->setSpecialValueText(tr(" Silent"));
-    form.addField(tr("Verbosity:"), verbosity);
+    GridLayout& grid = form.grid();
+    grid.addWidget(form.label(tr("Verbosity:"), verbosity));
+    grid.addWidget(verbosity, VerbosityRow, 1, 1, 2);
 
-    // An empty third column takes the spare width, so that the buttons keep their own.
-    form.grid().setColumnStretch(1, 0);
-    form.grid().setColumnStretch(2, 1);
+    // The third column takes the spare width, so that the buttons keep their own.
+    grid.setColumnStretch(1, 0);
+    grid.setColumnStretch(2, 1);
 }
 
 void BaseConfigurationDialog::_editPixmapPathList()

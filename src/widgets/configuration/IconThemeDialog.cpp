@@ -3,6 +3,7 @@
 #include "foundation/Debug.h"
 #include "foundation/XmlOptions.h"
 #include "widgets/configuration/OptionForm.h"
+#include "widgets/dialogs/GridLayout.h"
 #include "widgets/options/OptionBrowsedLineEditor.h"
 #include "widgets/options/OptionLineEditor.h"
 
@@ -29,6 +30,7 @@ IconThemeDialog::IconThemeDialog(QWidget* parent) : CustomDialog(parent, OkButto
     OptionForm::enableWith(useTheme, fields);
 
     OptionForm form(*this, fields);
+    form.grid().setSpacing(Spacing);
     form.addField(tr("Theme name:"), form.editor<OptionLineEditor>(Setting::ICON_THEME));
     auto* path = form.editor<OptionBrowsedLineEditor>(Setting::ICON_THEME_PATH);
     path->setFileMode(QFileDialog::Directory);

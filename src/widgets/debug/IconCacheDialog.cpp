@@ -24,5 +24,5 @@ void IconCacheDialog::update()
     for (const auto& [name, icon] : IconEngine::cache().asKeyValueRange())
         rows.emplace_back(name, icon);
     model_->set(rows);
-    list_->resizeColumns();
+    list_->resizeColumnToContents(IconCacheModel::IconColumn);
 }

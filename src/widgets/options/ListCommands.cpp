@@ -15,6 +15,7 @@ ListCommands::ListCommands(QWidget* container, QWidget* list) : column_(new QVBo
     layout->setSpacing(Spacing);
     layout->addWidget(list, 1);
     layout->addLayout(column_);
+    column_->setSpacing(Spacing);
     column_->addStretch(1);
 }
 

@@ -11,8 +11,8 @@ struct OptionPair : std::pair<QString, Option>
 {
     using pair::pair;
 
-    /// The row under which the values of a special option are listed.
-    static OptionPair nameRow(const QString& name) { return {name, Option()}; }
+    /// The row under which the values of a special option are listed. It is recordable, so that it shows enabled.
+    static OptionPair nameRow(const QString& name) { return {name, Option(QString(), Option::Recordable)}; }
 
     /// Flags, default and comments are not compared, so a row stays the same when they change.
     bool operator==(const OptionPair& other) const

@@ -165,6 +165,25 @@ private slots:
         QCOMPARE(tabSizeAtNextStart(), 7);
     }
 
+    void okWithoutChangesWritesOnlyWhatTheFileLacks()
+    {
+        XmlOptions::get().set(Setting::TAB_SIZE, 3);
+        QVERIFY(bool(XmlOptions::write()));
+        const QByteArray written = contentOf(XmlOptions::file());
+        {
+            Dialog dialog;
+            dialog.click("Ok");
+            QVERIFY(dialog.changes.isEmpty());
+            QCOMPARE(contentOf(XmlOptions::file()), written);
+        }
+
+        XmlOptions::get().set(Setting::TAB_SIZE, 4);
+        Dialog dialog;
+        dialog.click("Ok");
+        QVERIFY(dialog.changes.isEmpty());
+        QCOMPARE(tabSizeAtNextStart(), 4);
+    }
+
     void okTellsWhenTheFileCannotBeWritten()
     {
         Dialog dialog;

@@ -1,5 +1,6 @@
 #include "widgets/debug/DebugMenu.h"
 
+#include "foundation/CounterMap.h"
 #include "foundation/Singleton.h"
 #include "foundation/XmlOptions.h"
 #include "support/SandboxTest.h"
@@ -100,6 +101,18 @@ private slots:
         button(dialog, "Reload").click();
         QCOMPARE(count(), 0);
 
+        // Whatever the list does with the snapshot may make counted objects.
+        std::optional<bool> registryWasFree;
+        connect(&modelOf(dialog), &QAbstractItemModel::layoutChanged, this, [&] {
+            registryWasFree = CounterMap::get().mutex().tryLock();
+            if (*registryWasFree) {
+                CounterMap::get().mutex().unlock();
+                const Counter madeMeanwhile("Meanwhile");
+            }
+        });
+        button(dialog, "Reload").click();
+        QCOMPARE(registryWasFree, true);
+
         const QList<Counter> many(100'000, Counter("Many"));
         dialog.close();
         window.open<CounterDialog>("Object Counters");
@@ -183,7 +196,7 @@ private slots:
         Window window;
         auto& dialog = window.open<OptionDialog>("Run-time options");
         for (const char* name : {"LIST", "NO_VALUES"})
-            QVERIFY(!cell(dialog, name, OptionModel::ValueColumn).flags().testFlag(Qt::ItemIsEditable));
+            QCOMPARE(cell(dialog, name, OptionModel::ValueColumn).flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 
         const QModelIndex value = modelOf(dialog).index(2, OptionModel::ValueColumn, cell(dialog, "LIST", 0));
         modelOf(dialog).setData(value, QString(""));
