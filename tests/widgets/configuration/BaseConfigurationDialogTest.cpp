@@ -10,6 +10,8 @@
 #include "widgets/configuration/IconThemeDialog.h"
 #include "widgets/dialogs/QuestionDialog.h"
 #include "widgets/dialogs/WarningDialog.h"
+#include "widgets/icons/IconEngine.h"
+#include "widgets/icons/IconNames.h"
 #include "widgets/options/OptionCheckBox.h"
 #include "widgets/options/OptionColorDisplay.h"
 #include "widgets/options/OptionFontEditor.h"
@@ -22,7 +24,9 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 using namespace SettingControls;
@@ -102,6 +106,27 @@ private slots:
         QTRY_VERIFY(second->height() > first->height());
     }
 
+    void anIconShowsInTheListAndBesideTheHeading()
+    {
+        TabbedDialog dialog;
+        QWidget* plain = dialog.addPage("Plain");
+        QWidget* decorated = dialog.addPage(IconEngine::get(IconNames::SystemRun), "Decorated");
+        const QAbstractItemModel& pages = *dialog.findChild<SimpleListView*>()->model();
+        QVERIFY(!pages.index(0, 0).data(Qt::DecorationRole).isValid());
+        QVERIFY(!pages.index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+        // The heading is above the page's scroll area.
+        const auto headingLabels = [](QWidget* content) {
+            while (!qobject_cast<QScrollArea*>(content))
+                content = content->parentWidget();
+            return content->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        };
+        QCOMPARE(headingLabels(plain).size(), 1);
+        const QList<QLabel*> labels = headingLabels(decorated);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.last()->pixmap().deviceIndependentSize(), QSizeF(22, 22));
+    }
+
     void theLibrarysGroupsGoToAPageOrAParent()
     {
         BaseConfigurationDialog usual(nullptr, Dialog::Base | Dialog::List | Dialog::Animations);
@@ -131,6 +156,28 @@ private slots:
         dialog.click("Use system font");
         dialog.click("Smooth transitions");
         QVERIFY(font.isEnabled() && transition.isEnabled());
+    }
+
+    void verbosityIsSilentAtZeroAndAtMostFive()
+    {
+        Dialog dialog;
+        auto& verbosity = *editorOf<OptionSpinBox>(dialog, Setting::DEBUG_LEVEL).findChild<QSpinBox*>();
+        QCOMPARE(verbosity.text(), " Silent");
+        verbosity.setValue(9);
+        QCOMPARE(verbosity.value(), 5);
+    }
+
+    void alternateColorsNeedAPaletteThatHasThem()
+    {
+        const QPalette original = QApplication::palette();
+        for (const bool same : {false, true}) {
+            QPalette palette = original;
+            palette.setColor(QPalette::AlternateBase, same ? palette.color(QPalette::Base) : QColor(Qt::yellow));
+            QApplication::setPalette(palette);
+            const Dialog dialog;
+            QCOMPARE(button(dialog, "Use alternate color for items in list").isEnabled(), !same);
+        }
+        QApplication::setPalette(original);
     }
 
     void applyAndResetAreOfferedWhileSomethingDiffers()
