@@ -35,6 +35,36 @@ private slots:
         }
         QTEST(names.join(','), "names");
     }
+
+    void showsNameDirectoryAndTime()
+    {
+        ImageRecord unknown{File()};
+        unknown.file().setTime(TimeStamp(-1)).setValid(false);
+        ImageRecordModel model;
+        model.set({ImageRecord(File("/plots/decay.png"), 2), unknown}); // the nameless first
+
+        const auto row = [&](int row, int role) {
+            QStringList cells;
+            for (int column = 0; column <= model.columnCount(); ++column)
+                cells << model.index(row, column).data(role).toString();
+            return cells;
+        };
+        QCOMPARE(row(1, Qt::DisplayRole).mid(0, 2), QStringList({"decay.png (v3)", "/plots"}));
+        QVERIFY(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d$)").match(row(1, Qt::DisplayRole)[2]).hasMatch());
+        QCOMPARE(row(1, Qt::ToolTipRole),
+                 QStringList({"/plots/decay.png", "/plots/decay.png", "/plots/decay.png", ""}));
+        QCOMPARE(row(0, Qt::DisplayRole), QStringList({"untitled", "", "Unknown", ""}));
+        QCOMPARE(model.index(0, 0).flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QCOMPARE(model.index(0, 0).data(Qt::ForegroundRole).value<QColor>(),
+                 QPalette().color(QPalette::Disabled, QPalette::Text));
+
+        QStringList titles;
+        for (int section = 0; section <= model.columnCount(); ++section)
+            titles << model.headerData(section, Qt::Horizontal).toString();
+        QCOMPARE(titles, QStringList({"File", "Path", "Last Accessed", ""}));
+        QVERIFY(!model.headerData(0, Qt::Vertical).isValid() &&
+                !model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    }
 };
 
 DRAVINOTE_TEST_MAIN(ImageRecordModelTest)
