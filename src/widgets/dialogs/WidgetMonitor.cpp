@@ -47,9 +47,26 @@ bool WidgetMonitor::restoreSize()
     const QSize size = sizeHint();
     if (size.isEmpty())
         return false;
-    widget_->resize(size.boundedTo(widget_->screen()->availableSize()));
+    _place([&] { widget_->resize(size.boundedTo(widget_->screen()->availableSize())); });
     frameUnchecked_ = true;
     return true;
+}
+
+template <typename Change>
+void WidgetMonitor::_place(Change change)
+{
+    const QSize before = widget_->size();
+    placing_ = true;
+    change();
+    placing_ = false;
+    if (widget_->size() != before)
+        placedSize_ = widget_->size();
+}
+
+bool WidgetMonitor::_isPlacement() const
+{
+    // A resize of a hidden widget reaches the filter only when the widget is shown.
+    return placing_ || widget_->size() == placedSize_;
 }
 
 bool WidgetMonitor::eventFilter(QObject* object, QEvent* event)
@@ -58,7 +75,9 @@ bool WidgetMonitor::eventFilter(QObject* object, QEvent* event)
         return false;
 
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Resize && mode_.testFlag(Size)) || (type == QEvent::Move && mode_.testFlag(Position)))
+    if (type == QEvent::Resize && mode_ == Size && _isPlacement())
+        saveTimer_.stop();
+    else if ((type == QEvent::Resize && mode_.testFlag(Size)) || (type == QEvent::Move && mode_.testFlag(Position)))
         saveTimer_.start(SaveDelayMs, this);
     else if (widget_->windowState() == Qt::WindowNoState)
         _followOpening(*event);
@@ -73,7 +92,7 @@ void WidgetMonitor::_followOpening(const QEvent& event)
 
     // The frame's size is known only once the window manager has taken the window over.
     if (event.type() == QEvent::WindowActivate && std::exchange(frameUnchecked_, false))
-        QtUtil::fitOnScreen(widget_);
+        _place([this] { QtUtil::fitOnScreen(widget_); });
 }
 
 void WidgetMonitor::timerEvent(QTimerEvent* event)
@@ -86,8 +105,10 @@ void WidgetMonitor::timerEvent(QTimerEvent* event)
     saveTimer_.stop();
     if (!_hasOptionName())
         return;
-    if (mode_.testFlag(Size))
+    if (mode_.testFlag(Size) && !_isPlacement()) {
         _saveWindowSize();
+        placedSize_ = QSize();
+    }
     if (mode_.testFlag(Position))
         _saveWindowPosition();
 }

@@ -28,7 +28,12 @@ public:
     QSize sizeHint() const;
 
     /// Gives the widget the stored size, as far as its screen allows. False when there is none.
+    ///
+    /// A size cut to the screen is not stored: the stored one comes back whole on a larger screen.
     bool restoreSize();
+
+    /// Whether a change waits to be stored.
+    bool hasPendingSave() const { return saveTimer_.isActive(); }
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -38,6 +43,10 @@ protected:
 private:
     bool _hasOptionName() const { return !optionName_.isEmpty(); }
     void _followOpening(const QEvent& event);
+    /// Runs a change of the widget's size that the monitor makes for the screen, not for the user.
+    template <typename Change>
+    void _place(Change change);
+    bool _isPlacement() const;
     void _saveWindowSize() const;
     void _saveWindowPosition() const;
 
@@ -46,6 +55,9 @@ private:
     Modes mode_ = Size;
     QString optionName_;
     bool frameUnchecked_ = false;
+    bool placing_ = false;
+    /// The size that the monitor itself gave the widget last, until a size of another origin is stored.
+    QSize placedSize_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WidgetMonitor::Modes)

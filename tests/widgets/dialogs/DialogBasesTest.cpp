@@ -5,6 +5,7 @@
 #include "widgets/dialogs/FileDialog.h"
 #include "widgets/dialogs/GridLayout.h"
 #include "widgets/dialogs/QtUtil.h"
+#include "widgets/dialogs/WidgetMonitor.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -105,6 +106,23 @@ private slots:
         dialog.hide();
         dialog.show();
         QCOMPARE(dialog.size(), QSize(300, 200));
+    }
+
+    void sizeCutToTheScreenIsNotStored()
+    {
+        const QSize wide(desktop().width() * 2, desktop().height() / 2);
+        storeSize(wide);
+        QWidget window;
+        WidgetMonitor monitor(&window);
+        monitor.setOptionName("PROBE");
+        window.show();
+        QCOMPARE(window.size(), QSize(desktop().width(), wide.height()));
+        QVERIFY(!monitor.hasPendingSave());
+
+        window.resize(300, 200);
+        QVERIFY(monitor.hasPendingSave());
+        QTRY_COMPARE(XmlOptions::get().get<int>("PROBE_WIDTH"), 300);
+        QCOMPARE(XmlOptions::get().get<int>("PROBE_HEIGHT"), 200);
     }
 
     void unusableSizeLeavesTheOwnHint()
