@@ -21,8 +21,9 @@ QString exact(double value)
 
 bool isValidFormat(const QString& format)
 {
+    // No grouping flag: its commas would split a number in the tables, and no reader takes it back.
     static const QString plainText = R"((?:[^%\x00]++|%%)*+)";
-    static const QString conversion = R"(%[-+ #0']*+[0-9]{0,2}(?:\.[0-9]{0,2})?l?[aAeEfFgG])";
+    static const QString conversion = R"(%[-+ #0]*+[0-9]{0,2}(?:\.[0-9]{0,2})?l?[aAeEfFgG])";
     static const QRegularExpression valid(QRegularExpression::anchoredPattern(plainText + conversion + plainText));
     return valid.match(format).hasMatch();
 }

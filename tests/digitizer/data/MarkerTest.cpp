@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("text") << "%g µm, 5%%"
                               << "(2.5e+06 µm, 5%,-0.6 µm, 5%)";
         for (const char* format : {"", "text", "%s", "%n", "%d", "%*f", "%.*f", "%f%f", "%f%", "%%f", "%Lf", "%1$f",
-                                   "%999999999f", "%.999f"})
+                                   "%999999999f", "%.999f", "%'.3f"})
             QTest::addRow("refused: %s", format) << format << "(2.5e+06,-0.6)";
     }
 
