@@ -176,18 +176,51 @@ private slots:
         QCOMPARE(old.exitCode(), 0);
     }
 
-    void anotherUserSharesTheServerAndInheritsIt()
+    void anotherUserOrDisplaySharesTheServerAndInheritsIt_data()
     {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("user") << "USERNAME"
+                              << "somebody else"
+                              << "somebody else@";
+        QTest::newRow("display") << "DISPLAY"
+                                 << ":7"
+                                 << "@7";
+    }
+
+    void anotherUserOrDisplaySharesTheServerAndInheritsIt()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, identity);
+
         Run first({image_});
         QVERIFY(first.waitFor(shows(image_)));
-        Run other({image_}, {{"USERNAME", "somebody else"}});
+        Run other({image_}, {{variable, value}});
         QVERIFY(other.waitFor(shows(image_)));
         QCOMPARE(Peer(port_).instances().size(), 2);
 
         QCOMPARE(first.stop(), 0);
         QVERIFY(other.waitFor("_processCommand: Accepted", 2));
-        QCOMPARE(Peer(port_).instances().value(0).user().section('@', 0, 0), "somebody else");
+        const QList<Server::ApplicationId> left = Peer(port_).instances();
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.front().user().contains(identity), qPrintable(left.front().user()));
         QCOMPARE(other.stop(), 0);
+    }
+
+    void aHostThatIsNoAddressDelaysNoStart()
+    {
+        Run first({"--server-host", "localhost", image_});
+        QVERIFY(first.waitFor(shows(image_)));
+        QCOMPARE(first.stop(), 0);
+
+        // It is remembered, and holds for the next start too.
+        loadOptions();
+        QCOMPARE(XmlOptions::get().text(Setting::SERVER_HOST), "localhost");
+        Run later({image_});
+        QVERIFY(later.waitFor(shows(image_)));
+        QCOMPARE(later.stop(), 0);
     }
 
     void aSignalStoresEverything_data()

@@ -5,6 +5,7 @@
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -385,6 +386,32 @@ private slots:
         QTRY_COMPARE(instance.reports, QStringList{answer});
         // With pauses that double from 50 ms on. Without pauses it is hundreds.
         QVERIFY2(connections <= 8, qPrintable(QString::number(connections)));
+    }
+
+    void aRunningInstanceRetriesWithPauses()
+    {
+        auto server = std::make_unique<Instance>(QStringList(), "server");
+        QTRY_COMPARE(server->reports, QStringList{"Accepted"});
+        Instance instance;
+        QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
+
+        // Before the instance hears of the loss, a listener that hangs up on everybody takes the port.
+        server.reset();
+        QTcpServer rude;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> times;
+        connect(&rude, &QTcpServer::newConnection, this, [&] {
+            times.append(clock.elapsed());
+            rude.nextPendingConnection()->close();
+        });
+        QVERIFY(rude.listen(QHostAddress::LocalHost, port_));
+
+        // The pauses double from 50 ms on; without them, these come within a few milliseconds.
+        QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 5, 30000);
+        for (qsizetype next = 1; next < 5; ++next)
+            QVERIFY2(times[next] - times[next - 1] >= 45, qPrintable(QString::number(times[next] - times[next - 1])));
+        QCOMPARE(instance.reports, QStringList{"Accepted"});
     }
 
     void theAddressIsRemembered()
