@@ -224,11 +224,20 @@ private slots:
         QCOMPARE(QIcon::themeSearchPaths(), QStringList{"/my icons"});
         QCOMPARE(Debug::level(), -1);
 
+        // Without the switch, the theme that was set stays.
+        options.set(Setting::USE_ICON_THEME, false);
+        options.setRaw(Setting::ICON_THEME, "another");
         QVERIFY(QDir(homeFile(".kde")).removeRecursively() && QDir(homeFile(".kde4")).removeRecursively());
         options.set(Setting::USE_SYSTEM_FONT, true);
         emit program.configurationChanged();
         QCOMPARE(QApplication::font().toString(), systemFont.toString());
         QCOMPARE(family("QTextEdit"), systemFont.family());
+        QCOMPARE(QIcon::themeName(), "oxygen");
+
+        // The same value again applies nothing.
+        QApplication::setFont(QFont("Set Aside", 21), "QTextEdit");
+        program.setUseFixedFonts(true);
+        QCOMPARE(family("QTextEdit"), "Set Aside");
     }
 
     void busyShowsTheWaitCursorUntilIdle()

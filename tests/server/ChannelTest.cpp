@@ -131,6 +131,24 @@ private slots:
         QVERIFY(text.endsWith(R"(/><a><c>aXML_LTb</c></a></c></_t><_t><c t="13"><i u="ann@0"/></c></_t>)"));
     }
 
+    void whatWaitsForTheConnectionLeavesInOneMessage()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTcpSocket socket;
+        Client client(nullptr, &socket);
+        for (const char* name : {"first", "second"})
+            client.sendCommand(Command(ApplicationId(name), Command::Request));
+
+        socket.connectToHost(server.serverAddress(), server.serverPort());
+        QVERIFY(server.waitForNewConnection(Never));
+        QTcpSocket* accepted = server.nextPendingConnection();
+        QByteArray bytes;
+        QTRY_VERIFY((bytes += accepted->readAll()).contains("</_t>"));
+        QCOMPARE(bytes.count("<_t>"), 1);
+        QVERIFY(bytes.indexOf(R"(n="first")") < bytes.indexOf(R"(n="second")"));
+    }
+
     void textArrivesUnchangedHoweverItIsSplit()
     {
         Link link;
