@@ -100,10 +100,13 @@ private slots:
 
     void aSecondStartEndsAtOnce()
     {
-        Run first;
+        // The identity crosses the channel in both directions, and must arrive as it left.
+        const Run::Variables user{{"USERNAME", "jürgen"}};
+        Run first({}, user);
         QVERIFY(first.waitFor(AsksForFile));
+        QVERIFY(Peer(port_).instances().value(0).user().startsWith("jürgen@"));
 
-        Run second({"größe.png"});
+        Run second({"größe.png"}, user);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!second.output().contains(WindowBuilt));
         QVERIFY(second.output().contains(image_.toUtf8()));
