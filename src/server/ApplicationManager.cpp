@@ -114,12 +114,12 @@ void ApplicationManager::setApplicationName(const QString& name)
     id_.setPid(QCoreApplication::applicationPid());
 }
 
-void ApplicationManager::initialize(const CommandLineArguments& arguments)
+void ApplicationManager::initialize(const CommandLineArguments& args)
 {
     Debug::trace("ApplicationManager::init.\n");
-    arguments_ = arguments;
+    arguments_ = args;
 
-    storeAddress(arguments);
+    storeAddress(args);
     host_ = QHostAddress(XmlOptions::get().text(Setting::SERVER_HOST));
     port_ = static_cast<quint16>(XmlOptions::get().get<unsigned>(Setting::SERVER_PORT));
     Debug::line(1, "ApplicationManager::initialize - port: ", port_);

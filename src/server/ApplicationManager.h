@@ -66,7 +66,7 @@ public:
 public slots:
     /// Asks whether this instance may run. Accepted or Denied follows within about SERVER_TIMEOUT_DELAY, whatever is
     /// at the address. Where the request makes another instance quit, the answer comes when that one has gone.
-    void initialize(const CommandLineArguments& arguments = CommandLineArguments());
+    void initialize(const CommandLineArguments& args = CommandLineArguments());
 
 signals:
     /// An answer or a notice about this instance. Emitted while the socket is read: queue what may run a dialog.
