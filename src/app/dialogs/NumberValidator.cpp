@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 NumberValidator::NumberValidator(QObject* parent) : QValidator(parent) {}
@@ -23,6 +24,18 @@ QValidator::State NumberValidator::validate(QString& text, int&) const
 
     // A finished number that cannot be read is too large or too small for a double, and would be taken as 0.
     return !number.isEmpty() && number.back().isDigit() ? Invalid : Intermediate;
+}
+
+void NumberValidator::fixup(QString& text) const
+{
+    static const QRegularExpression unfinishedExponent("[eE][+-]?$");
+    QString number = text.trimmed().remove(unfinishedExponent);
+    if (!std::ranges::any_of(number, [](QChar character) { return character.isDigit(); }))
+        number = "0";
+
+    int position = 0;
+    if (validate(number, position) == Acceptable)
+        text = number;
 }
 
 LineEditor* NumberValidator::makeEditor(QWidget* parent)

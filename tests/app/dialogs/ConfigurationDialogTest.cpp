@@ -95,18 +95,36 @@ private slots:
         QVERIFY(!options.get<bool>(Setting::ANIMATE_NOTIFICATIONS));
     }
 
-    void aDefaultErrorIsReadAsItWasTyped()
+    void aDefaultErrorIsReadAsItShows_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("read");
+        QTest::newRow("no letter, no comma") << "x0,.15"
+                                             << "0.15" << 0.15;
+        QTest::newRow("an unfinished exponent") << "1.5e-"
+                                                << "1.5" << 1.5;
+        QTest::newRow("no digit") << "-."
+                                  << "0" << 0.0;
+    }
+
+    void aDefaultErrorIsReadAsItShows()
+    {
+        QFETCH(QString, typed);
         QLocale::setDefault(QLocale::German);
         const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
         ImageRecordList database;
         Dialog dialog(database);
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
         auto& editor = editorOf<OptionLineEditor>(dialog, Setting::DEFAULT_ERROR_Y);
         editor.clear();
-        QTest::keyClicks(&editor, "x0,.15");
-        dialog.click("Apply");
-        QCOMPARE(editor.text(), "0.15");
-        QCOMPARE(XmlOptions::get().get<double>(Setting::DEFAULT_ERROR_Y), 0.15);
+        editor.setFocus();
+        QTest::keyClicks(&editor, typed);
+        QTest::mouseClick(&button(dialog, "Apply"), Qt::LeftButton);
+        QTEST(editor.text(), "shown");
+        QTEST(XmlOptions::get().get<double>(Setting::DEFAULT_ERROR_Y), "read");
     }
 
     void editsReachTheDatabaseOnlyByOk()
