@@ -133,6 +133,21 @@ private slots:
         boxes[2]->click();
         QCOMPARE(text(), "");
     }
+
+    void anUnknownStoredFormatPrintsNothingUntilOneIsChosen()
+    {
+        XmlOptions::get().set(Setting::PRINT_FORMAT, 7);
+        PrintListDialog dialog;
+        dialog.setCollection({{RefPoint({}, {1, 2})}});
+        auto* editor = dialog.findChild<TextEditor*>();
+        QCOMPARE(dialog.findChild<QComboBox*>()->currentIndex(), -1);
+        QCOMPARE(editor->toPlainText(), "");
+        QCOMPARE(XmlOptions::get().get<int>(Setting::PRINT_FORMAT), 7);
+
+        dialog.findChild<QComboBox*>()->setCurrentText("LaTeX");
+        QVERIFY(editor->toPlainText().startsWith("\\begin{tabular}{c|c}\n"));
+        QCOMPARE(XmlOptions::get().get<int>(Setting::PRINT_FORMAT), 1);
+    }
 };
 
 DRAVINOTE_TEST_MAIN(PointDialogsTest)
