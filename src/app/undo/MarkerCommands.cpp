@@ -35,9 +35,20 @@ MarkerRemovedCommand::MarkerRemovedCommand(MainWindow* window, int dataSet, cons
 {
 }
 
+MarkerRemovedCommand::MarkerRemovedCommand(MainWindow* window, int dataSet, int row, const RefPoint& marker)
+    : MarkerRemovedCommand(window, dataSet, marker)
+{
+    setRow(row);
+}
+
 MarkerEdit MarkerRemovedCommand::_perform(MainWindow& window)
 {
-    return window.removePoint(dataSet(), marker_);
+    MarkerEdit inverse = window.removePoint(dataSet(), marker_);
+    if (row() >= 0) {
+        for (MarkerEdit::Insertion& insertion : inverse.inserted)
+            insertion.row = row();
+    }
+    return inverse;
 }
 
 MarkerChangedCommand::MarkerChangedCommand(MainWindow* window, int dataSet, const RefPoint& oldMarker,

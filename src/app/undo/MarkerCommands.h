@@ -13,6 +13,9 @@ class MarkerCommand : public UndoCommand
 {
 public:
     int dataSet() const { return dataSet_; }
+    /// The row that the marker is to have, or -1 for the one that it had.
+    int row() const { return row_; }
+    void setRow(int row) { row_ = row; }
 
 protected:
     MarkerCommand(MainWindow* window, int dataSet, const QString& text);
@@ -25,6 +28,7 @@ private:
     void _undo(MainWindow& window) final;
 
     int dataSet_;
+    int row_ = -1;
     std::optional<MarkerEdit> nextEdit_;
 };
 
@@ -41,10 +45,12 @@ private:
     RefPoint marker_;
 };
 
+/// Undo puts the marker back at its row, or at the row given.
 class MarkerRemovedCommand : public MarkerCommand
 {
 public:
     MarkerRemovedCommand(MainWindow* window, int dataSet, const RefPoint& marker);
+    MarkerRemovedCommand(MainWindow* window, int dataSet, int row, const RefPoint& marker);
     int id() const override { return MarkerRemoved; }
 
 private:

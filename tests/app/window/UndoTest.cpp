@@ -281,6 +281,19 @@ private slots:
         QCOMPARE(bench.pixels(), Pixels({A, B}));
     }
 
+    void undoingARemovalPutsTheMarkerAtTheRowGiven()
+    {
+        const QPointF D(250, 120);
+        Workbench bench({Pixels{A, B, C, D}});
+        bench.history().push(new MarkerRemovedCommand(&bench.window(), 0, 2, bench.marker(0)));
+        QCOMPARE(bench.pixels(), Pixels({B, C, D}));
+        bench.undo();
+        QCOMPARE(bench.pixels(), Pixels({B, C, A, D}));
+        bench.redo();
+        bench.undo();
+        QCOMPARE(bench.pixels(), Pixels({B, C, A, D}));
+    }
+
     void cutsAMarkerOfAnotherSet()
     {
         Workbench bench({Pixels{A}, Pixels{B, C}});
