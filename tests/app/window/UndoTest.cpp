@@ -1,9 +1,12 @@
 #include "Workbench.h"
 
+#include "app/dialogs/ErrorWidget.h"
+#include "app/dialogs/RefPointErrorDialog.h"
 #include "app/dialogs/RegularizeDialog.h"
 #include "app/undo/MarkerCommands.h"
 #include "digitizer/data/DigitizerSettings.h"
 #include "support/SandboxTest.h"
+#include "widgets/editors/LineEditor.h"
 
 #include <QRandomGenerator>
 
@@ -50,7 +53,7 @@ public:
             &Monkey::_drag,         &Monkey::_dragBar,   &Monkey::_step,         &Monkey::_cut,
             &Monkey::_copyAndPaste, &Monkey::_addErrors, &Monkey::_moveRows,     &Monkey::_removeRows,
             &Monkey::_regularize,   &Monkey::_chooseSet, &Monkey::_moveRefPoint, &Monkey::_editWithoutFrame,
-            &Monkey::_goBack};
+            &Monkey::_goBack,       &Monkey::_typeErrors};
         (this->*Edits[_below(std::size(Edits))])();
     }
 
@@ -118,6 +121,34 @@ private:
                                     bench_.display().addDefaultErrorsSystAction(),
                                     bench_.window().addDefaultErrorsAction()};
         actions[_below(std::size(actions))]->trigger();
+    }
+
+    void _typeErrors()
+    {
+        const Pixels pixels = bench_.pixels();
+        if (pixels.isEmpty())
+            return;
+        bench_.hover(pixels[_below(pixels.size())].toPoint());
+        if (bench_.display().hoverMode() != RefPoint::HoverMarker)
+            return;
+
+        static const QStringList Values = {"0", "0.1", "0.35", "1.5", "-2"};
+        // Of the four rows, the systematic x error is not offered.
+        const int row = std::array{0, 1, 3}[_below(3)];
+        const int mode = _below(3);
+        const bool toggle = _below(2);
+        const QString plus = Values[_below(Values.size())];
+        const QString minus = Values[_below(Values.size())];
+        bench_.dialogs.then<RefPointErrorDialog>([=](RefPointErrorDialog& dialog) {
+            ErrorWidget* editor = dialog.findChildren<ErrorWidget*>().at(row);
+            editor->modeComboBox()->setCurrentIndex(mode);
+            Workbench::type(*editor->plusEditor(), plus);
+            Workbench::type(*editor->minusEditor(), minus);
+            if (toggle)
+                editor->fractionalCheckBox()->click();
+            dialog.accept();
+        });
+        bench_.display().editErrorsAction()->trigger();
     }
 
     void _moveRows()
