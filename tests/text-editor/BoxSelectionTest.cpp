@@ -4,6 +4,7 @@
 #include "support/SandboxTest.h"
 
 #include <QDrag>
+#include <QTimer>
 
 namespace {
 
@@ -167,10 +168,17 @@ private slots:
         TestEditor editor(Text);
         editor.drawBox(1, 2, 4, 3);
         QTest::mousePress(editor.viewport(), Qt::LeftButton, {}, editor.cell(2, 2));
+        QByteArray dragged;
+        // On a real display the drag waits for the user, until it is cancelled.
+        QTimer::singleShot(0, &editor, [&] {
+            if (const auto* drag = editor.findChild<QDrag*>())
+                dragged = drag->mimeData()->data("text/boxSelection");
+            QDrag::cancel();
+        });
         editor.sendMouse(QEvent::MouseMove, editor.cell(20, 2));
-        const auto* drag = editor.findChild<QDrag*>();
-        QVERIFY(drag);
-        QCOMPARE(drag->mimeData()->data("text/boxSelection"), "ijk\nopq");
+        if (const auto* drag = editor.findChild<QDrag*>())
+            dragged = drag->mimeData()->data("text/boxSelection");
+        QCOMPARE(dragged, "ijk\nopq");
 
         QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, editor.cell(3, 3));
         QCOMPARE(editor.boxSelection().state(), BoxSelection::EMPTY);

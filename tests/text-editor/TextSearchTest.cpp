@@ -49,6 +49,8 @@ protected slots:
     {
         SandboxTest::init();
         TextEditor::setLastSelection(TextSelection());
+        // A display's selection outlives the editor that made it, and would be searched for next.
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
     }
 
 private slots:
