@@ -63,7 +63,10 @@ QTextCursor TextSearch::findForward(QTextCursor cursor, bool rewind) const
         cursor.setPosition(cursor.anchor());
 
     const int start = _isPattern() && !isSelectedBy(cursor) ? cursor.anchor() : cursor.selectionEnd();
-    const QTextCursor match = _firstFrom(cursor.document(), start);
+    QTextCursor match = _firstFrom(cursor.document(), start);
+    if (_isStuck(cursor, match))
+        match = cursor.movePosition(QTextCursor::NextCharacter) ? _firstFrom(cursor.document(), cursor.position())
+                                                                : QTextCursor();
     return match.isNull() && rewind ? _firstFrom(cursor.document(), 0) : match;
 }
 
@@ -93,6 +96,13 @@ QList<TextRange> TextSearch::matchesIn(const QTextCursor& cursor) const
             matches.append(rangeOf(match).shifted(cursor.selectionStart()));
     }
     return matches;
+}
+
+/// A pattern that matches nothing at the cursor would be found there again at every search, which would never move on.
+bool TextSearch::_isStuck(const QTextCursor& cursor, const QTextCursor& match) const
+{
+    return !request_.hasFlag(TextSelection::NO_INCREMENT) && !cursor.hasSelection() && !match.isNull() &&
+           !match.hasSelection() && match.position() == cursor.position();
 }
 
 Qt::CaseSensitivity TextSearch::_caseSensitivity() const

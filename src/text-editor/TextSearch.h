@@ -33,6 +33,7 @@ public:
 private:
     bool _isPattern() const { return request_.hasFlag(TextSelection::REGEXP); }
     Qt::CaseSensitivity _caseSensitivity() const;
+    bool _isStuck(const QTextCursor& cursor, const QTextCursor& match) const;
 
     QTextCursor _firstFrom(QTextDocument* document, int position) const;
     QTextCursor _lastBefore(QTextDocument* document, int position) const;

@@ -79,6 +79,9 @@ private slots:
         row("pattern backward over emoji", "a😀😀😀😀", {9, 9}, "a", Pattern | Back, {1, 0});
         row("straddling", "xabcx", {2, 2}, "a.c", Pattern, {1, 4});
         row("straddling backward", "xabcx", {2, 2}, "a.c", Pattern | Back, {4, 1});
+        row("empty match moves on", "a😀c", {1, 1}, "x*", Pattern, {3, 3});
+        row("empty match at the end wraps", "ab", {2, 2}, "b*$", Pattern, {1, 2});
+        row("empty match while typing", "ab", {0, 1}, "x*", Pattern | Typed, {0, 0});
         row("no line feed in a pattern", "a\nb", {0, 0}, "a\\nb", Pattern, {0, 0});
         row("nothing", "ab", {1, 2}, "x", Plain, {1, 2});
     }
