@@ -23,7 +23,8 @@ void DisplayWidget::updatePosition()
 bool DisplayWidget::setPosition(const QPointF& position)
 {
     // The context menu acts on what was under the pointer when it opened.
-    if (position == position_ || menuIsOpen_)
+    const bool isUnchanged = position.x() == position_.x() && position.y() == position_.y();
+    if (isUnchanged || menuIsOpen_)
         return false;
 
     _repaintScanLines();
