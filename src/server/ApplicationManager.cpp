@@ -135,7 +135,9 @@ bool ApplicationManager::_setState(State state)
 
 void ApplicationManager::_initializeClient()
 {
-    Debug::line(1, "ApplicationManager::_initializeClient - connecting to host: ", host_.toString(), " port: ", port_);
+    if (Debug::isShown(1))
+        Debug::line(1, "ApplicationManager::_initializeClient - connecting to host: ", host_.toString(),
+                    " port: ", port_);
 
     client_->socket()->abort();
     reconnectTimer_.stop();

@@ -26,7 +26,8 @@ BaseCoreApplication::~BaseCoreApplication()
 
 bool BaseCoreApplication::initApplicationManager()
 {
-    Debug::line(1, "BaseCoreApplication::initApplicationManager - arguments: ", arguments_.join(' '));
+    if (Debug::isShown(1))
+        Debug::line(1, "BaseCoreApplication::initApplicationManager - arguments: ", arguments_.join(' '));
     if (applicationManager_)
         return true;
 

@@ -66,9 +66,6 @@ protected:
     const CommandLineArguments& _arguments() const { return arguments_; }
     void _setArguments(const CommandLineArguments& arguments) { arguments_ = arguments; }
 
-    bool _hasApplicationManager() const { return applicationManager_ != nullptr; }
-    Server::ApplicationManager* _applicationManager() const { return applicationManager_; }
-
     bool _isQuitting() const { return quitting_; }
 
     /// Prints the head of the usage text.

@@ -276,6 +276,8 @@ private:
     void _cutText(const QTextCursor& cursor);
     void _insertTab();
     QString _tabTextAt(int position) const;
+    /// Changes the case of the selection, or else of the rectangle.
+    void _changeCase(QString (*change)(const QString&), bool (BoxSelection::*changeBox)());
     void _updateClipboard();
     bool _hasBox() const { return boxSelection_.state() == BoxSelection::FINISHED; }
     bool _hasSelection() const;

@@ -159,25 +159,24 @@ void TextEditor::paste()
 void TextEditor::upperCase()
 {
     Debug::entry();
-    if (isReadOnly())
-        return;
-
-    if (QTextCursor cursor = textCursor(); cursor.hasSelection())
-        cursor.insertText(cursor.selectedText().toUpper());
-    else
-        boxSelection_.toUpper();
+    _changeCase([](const QString& text) { return text.toUpper(); }, &BoxSelection::toUpper);
 }
 
 void TextEditor::lowerCase()
 {
     Debug::entry();
+    _changeCase([](const QString& text) { return text.toLower(); }, &BoxSelection::toLower);
+}
+
+void TextEditor::_changeCase(QString (*change)(const QString&), bool (BoxSelection::*changeBox)())
+{
     if (isReadOnly())
         return;
 
     if (QTextCursor cursor = textCursor(); cursor.hasSelection())
-        cursor.insertText(cursor.selectedText().toLower());
+        cursor.insertText(change(cursor.selectedText()));
     else
-        boxSelection_.toLower();
+        (boxSelection_.*changeBox)();
 }
 
 void TextEditor::removeLine()
