@@ -4,6 +4,16 @@
 #include "foundation/Util.h"
 #include "widgets/dialogs/QtUtil.h"
 
+#include <QFontMetrics>
+#include <QtMath>
+
+namespace {
+
+/// What a title bar takes beside its text: the window's icon and three buttons, with some room.
+constexpr int TitleBarDecoration = 120;
+
+} // namespace
+
 BaseDialog::BaseDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     Debug::entry();
@@ -25,13 +35,24 @@ BaseDialog& BaseDialog::setWindowTitle(const QString& title)
 QSize BaseDialog::sizeHint() const
 {
     const QSize remembered = monitor_.sizeHint();
-    return remembered.isValid() ? remembered : QDialog::sizeHint().expandedTo(firstSize_);
+    return remembered.isValid() ? remembered
+                                : QDialog::sizeHint().expandedTo(firstSize_).expandedTo({_titleWidth(), 0});
 }
 
 QSize BaseDialog::minimumSizeHint() const
 {
     const QSize remembered = monitor_.sizeHint();
     return remembered.isValid() ? remembered : QDialog::minimumSizeHint();
+}
+
+int BaseDialog::_titleWidth() const
+{
+    if (windowTitle().isEmpty())
+        return 0;
+    // Title bars mostly write in bold.
+    QFont font = this->font();
+    font.setBold(true);
+    return qCeil(QFontMetricsF(font).horizontalAdvance(windowTitle())) + TitleBarDecoration;
 }
 
 BaseDialog& BaseDialog::centerOnWidget(QWidget* widget)

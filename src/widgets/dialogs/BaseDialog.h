@@ -27,7 +27,7 @@ public:
     QSize iconSize() const { return iconSize_; }
     void setIconSize(const QSize& size) { iconSize_ = size; }
 
-    /// Both are the remembered size, when there is one.
+    /// Both are the remembered size, when there is one. Otherwise the dialog opens wide enough for its title.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -45,6 +45,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// The width that shows the whole title in a usual title bar.
+    int _titleWidth() const;
+
     Uniconifier uniconifier_{this};
     WidgetMonitor monitor_{this};
     QSize iconSize_{64, 64};

@@ -136,6 +136,25 @@ private slots:
         QCOMPARE(dialog.sizeHint(), own);
     }
 
+    void aDialogOpensWideEnoughForItsTitle()
+    {
+        CustomDialog dialog(nullptr);
+        const QSize own = dialog.sizeHint();
+        dialog.setWindowTitle("Discard the changes to the markers of this image");
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const qreal title = QFontMetricsF(bold).horizontalAdvance(dialog.windowTitle());
+        // Beside the text, a title bar has the window's icon and its buttons.
+        const qreal titleBar = title + 100;
+        QVERIFY(own.width() < titleBar);
+        QVERIFY(dialog.sizeHint().width() > titleBar);
+        QCOMPARE(dialog.sizeHint().height(), own.height());
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.width() > titleBar);
+    }
+
     void centring_data()
     {
         QTest::addColumn<QRect>("window");
