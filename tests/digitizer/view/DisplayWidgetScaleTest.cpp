@@ -1,11 +1,8 @@
 // The display on a screen that has two device pixels for each pixel, where the picture is drawn finer than the widget.
 
-#include "digitizer/view/DisplayWidget.h"
-#include "support/DigitizerDefaults.h"
+#include "DisplayFixture.h"
 #include "support/Markers.h"
-#include "support/SandboxTest.h"
 
-#include <QScrollArea>
 #include <QSignalSpy>
 
 namespace {
@@ -19,20 +16,9 @@ RefPoint at(double x, double y)
 
 } // namespace
 
-class DisplayWidgetScaleTest : public SandboxTest
+class DisplayWidgetScaleTest : public DisplayFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QScrollArea> area;
-    DisplayWidget* display = nullptr;
-
-    void load(const QImage& image)
-    {
-        QVERIFY(image.save(homeFile("plot.png")));
-        display->setFile(homeFile("plot.png"));
-    }
-
-    void zoom(double factor) { display->zoomModified(ZoomWidget::Factor, factor); }
 
     /// Each of the device pixels that show the widget pixel at an image position.
     QList<QColor> devicePixelsAt(double x, double y) const
@@ -55,29 +41,12 @@ class DisplayWidgetScaleTest : public SandboxTest
         return std::ranges::all_of(devicePixelsAt(x, y), [](const QColor& color) { return color.lightness() >= 128; });
     }
 
-    QPoint onWindow(const QPointF& position) const
-    {
-        return display->mapTo(area.get(), (position * display->realZoomFactor()).toPoint());
-    }
-
 private slots:
     void init() override
     {
         SandboxTest::init();
-        installDigitizerDefaults();
-        area = std::make_unique<QScrollArea>();
-        display = new DisplayWidget;
-        area->setWidget(display);
-        area->resize(700, 500);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
+        showDisplay();
         QCOMPARE(display->devicePixelRatio(), PixelRatio);
-    }
-
-    void cleanup() override
-    {
-        area.reset();
-        SandboxTest::cleanup();
     }
 
     void aLargeScanShowsTrueAtEveryZoom()

@@ -1,13 +1,10 @@
-#include "digitizer/view/DisplayWidget.h"
+#include "DisplayFixture.h"
 #include "PopupMenus.h"
-#include "support/DigitizerDefaults.h"
 #include "support/Markers.h"
 #include "support/ModalScript.h"
-#include "support/SandboxTest.h"
 #include "widgets/dialogs/InformationDialog.h"
 
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -38,18 +35,9 @@ RefPoint markerWithErrors()
 
 } // namespace
 
-class DisplayWidgetTest : public SandboxTest
+class DisplayWidgetTest : public DisplayFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QScrollArea> area;
-    DisplayWidget* display = nullptr;
-
-    void load(const QImage& image)
-    {
-        QVERIFY(image.save(homeFile("plot.png")));
-        display->setFile(homeFile("plot.png"));
-    }
 
     void loadBlank(const QSize& size, const QColor& color = White)
     {
@@ -65,13 +53,7 @@ class DisplayWidgetTest : public SandboxTest
         display->setPoints(collection.first().toSet());
     }
 
-    void zoom(double factor) { display->zoomModified(ZoomWidget::Factor, factor); }
-
     /// The positions of these are image pixels.
-    QPoint onWindow(const QPointF& position) const
-    {
-        return display->mapTo(area.get(), (position * display->realZoomFactor()).toPoint());
-    }
     void move(const QPointF& position) { QTest::mouseMove(area->windowHandle(), onWindow(position)); }
     void press(const QPointF& position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
     {
@@ -98,23 +80,11 @@ private slots:
     void init() override
     {
         SandboxTest::init();
-        installDigitizerDefaults();
-        area = std::make_unique<QScrollArea>();
-        display = new DisplayWidget;
-        area->setWidget(display);
+        showDisplay();
         area->installEventFilter(display);
-        area->resize(700, 500);
-        area->show();
-        QVERIFY(QTest::qWaitForWindowActive(area.get()));
         loadBlank({300, 200});
         display->setValid(true);
         move({299, 199});
-    }
-
-    void cleanup() override
-    {
-        area.reset();
-        SandboxTest::cleanup();
     }
 
     void clicksAndDrags_data()
