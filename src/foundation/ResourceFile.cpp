@@ -65,22 +65,26 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
     if (const Result result = file_.read(bytes); !result && file_.exists())
         return result;
 
+    // From the making of the element on, the document may be ahead of the file, until the write has succeeded.
+    const Content seen = parse(bytes);
+    lastContent().reset();
+
     // Nothing of a damaged file is carried over: what the parser got of it may end in the middle of a record.
-    Content content = parse(bytes);
+    Content content = seen;
     const bool damaged = content.isDamaged();
     if (!content.wellFormed)
         content.document = XmlDocument();
 
     const QDomElement element = makeElement(content.document);
-    if (element.isNull())
+    if (element.isNull()) {
+        lastContent() = seen;
         return Result::success();
+    }
     if (!locked)
         return locked;
     if (const Result kept = damaged ? _keepCopy(bytes) : Result::success(); !kept)
         return kept;
 
-    // From here on the document is ahead of the file, until the write has succeeded.
-    lastContent().reset();
     content.document.replaceChild(element);
     content.bytes = content.document.toByteArray(Indentation);
     content.wellFormed = true;

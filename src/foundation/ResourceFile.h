@@ -15,7 +15,8 @@ class ResourceFile
 
 public:
     /// Gets the document as the file has it now, and gives the element to store in it, or a null element when nothing
-    /// needs writing. It may create nodes with the document, but must not change its tree.
+    /// needs writing. It may create nodes with the document and move nodes of its tree into the element that it gives,
+    /// but must not change the tree when it gives a null element.
     using ElementMaker = std::function<QDomElement(XmlDocument&)>;
 
     explicit ResourceFile(const File& file) : file_(file) {}

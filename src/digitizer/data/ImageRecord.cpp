@@ -112,6 +112,16 @@ bool ImageRecord::hasSameData(const ImageRecord& other) const
            (areIdentical(collection_, other.collection_) || areIdentical(setsAsShown(*this), setsAsShown(other)));
 }
 
+bool ImageRecord::isIdentical(const ImageRecord& other) const
+{
+    const FileRecord& theirs = other.file_;
+    return path() == other.path() && version_ == other.version_ && file_.time() == theirs.time() &&
+           file_.isValid() == theirs.isValid() && file_.flags() == theirs.flags() &&
+           file_.properties() == theirs.properties() && flags_ == other.flags_ &&
+           dataSetIndex_ == other.dataSetIndex_ && refPoints_.isIdentical(other.refPoints_) &&
+           areIdentical(collection_, other.collection_);
+}
+
 bool ImageRecord::operator<(const ImageRecord& other) const
 {
     return path() == other.path() ? version_ < other.version_ : path() < other.path();
@@ -167,13 +177,15 @@ ImageRecord::List::List(const QDomElement& element) : List()
     }
 }
 
-QDomElement ImageRecord::List::domElement(QDomDocument& document) const
+QDomElement ImageRecord::List::domElement(QDomDocument& document, const KeptElement& kept) const
 {
     QDomElement element = document.createElement(Tag);
     for (const ImageRecord& record : *this) {
         Debug::line(1, "ImageRecord::List::domElement - ", record.file());
         if (record.isEmpty())
             Debug::trace(0, "ImageRecord::List::domElement - attend to write empty record. Discarded.\n");
+        else if (const QDomElement old = kept ? kept(record) : QDomElement(); !old.isNull())
+            element.appendChild(old);
         else
             element.appendChild(record.domElement(document));
     }

@@ -6,6 +6,8 @@
 
 #include <QDomDocument>
 
+#include <functional>
+
 /// All that is remembered about one digitized image. A record is identified by its file's path and its version.
 ///
 /// The empty record, which has no path, is what a look-up gives when it finds nothing.
@@ -62,6 +64,8 @@ public:
     void setData(const ImageRecord& other);
     /// True when both hold the same work. What merely showing a record changes in it is no difference.
     bool hasSameData(const ImageRecord& other) const;
+    /// True when domElement() writes both alike: path, version, time, validity and the work, every field exactly.
+    bool isIdentical(const ImageRecord& other) const;
 
     /// Records compare by path and version alone.
     bool operator==(const ImageRecord& other) const { return path() == other.path() && version_ == other.version_; }
@@ -128,5 +132,9 @@ public:
     /// Empty records are dropped, by the reader and by the writer.
     explicit List(const QDomElement& element);
 
-    QDomElement domElement(QDomDocument& document) const;
+    /// Gives an element of the document that holds the record as it is written, or a null element.
+    using KeptElement = std::function<QDomElement(const ImageRecord&)>;
+
+    /// @param kept where it gives an element, that one is moved into the list in place of a new one
+    QDomElement domElement(QDomDocument& document, const KeptElement& kept = {}) const;
 };

@@ -31,8 +31,11 @@ bool differ(const ImageRecord& first, const ImageRecord& second)
            first.file().time() != second.file().time();
 }
 
+using Children = std::map<std::pair<QString, int>, std::pair<QDomElement, ImageRecord>>;
+
 /// The records of an "ImageList" element. Of two with one path and version, the later data and the later time hold.
-ImageRecord::List readRecords(const QDomElement& element)
+/// @param children gets the element of each record that has one alone
+ImageRecord::List readRecords(const QDomElement& element, Children* children = nullptr)
 {
     ImageRecord::List records;
     std::map<std::pair<QString, int>, qsizetype> rows;
@@ -43,9 +46,13 @@ ImageRecord::List readRecords(const QDomElement& element)
             Debug::trace("ImageRecordList::read - attend to add empty record. Discarded.\n");
         } else if (const auto [row, isNew] = rows.emplace(keyOf(record), records.size()); isNew) {
             records.append(record);
+            if (children)
+                children->emplace(keyOf(record), std::pair(child, record));
         } else {
             records[row->second].setData(record);
             takeLaterTime(records[row->second], record);
+            if (children)
+                children->erase(keyOf(record));
         }
     }
     return records;
@@ -252,9 +259,9 @@ QOrderedSet<FileRecord> ImageRecordList::_fileRecords() const
 
 void ImageRecordList::_readShared(const QDomElement& element)
 {
-    lastElement_ = element;
-    lastRecords_ = readRecords(element);
-    for (const ImageRecord& record : std::as_const(lastRecords_)) {
+    last_ = Stored{element, {}, {}};
+    last_.records = readRecords(element, &last_.children);
+    for (const ImageRecord& record : std::as_const(last_.records)) {
         const bool removedHere = synchronized_.contains(keyOf(record)) && !contains(record);
         if (!removedHere) {
             synchronized_.insert_or_assign(keyOf(record), _add(record, true, false));
@@ -265,21 +272,43 @@ void ImageRecordList::_readShared(const QDomElement& element)
 
 Result ImageRecordList::_writeShared()
 {
-    QDomElement element;
     ImageRecord::List merged;
-    ImageRecord::List written;
+    Stored written;
     const Result result = ResourceFile(dbFile_).update([&](XmlDocument& document) {
-        const QDomElement old = XmlDocument::findElement(document, ImageRecord::List::Tag);
-        merged = old.isNull() ? records_ : _mergedWith(old == lastElement_ ? lastRecords_ : readRecords(old));
-        written = _truncatedList(merged);
-        element = written.domElement(document);
-        return element;
+        Stored read;
+        const Stored& inFile = [&]() -> const Stored& {
+            const QDomElement old = XmlDocument::findElement(document, ImageRecord::List::Tag);
+            if (old == last_.element)
+                return last_;
+            read.element = old;
+            read.records = readRecords(old, &read.children);
+            return read;
+        }();
+        merged = inFile.element.isNull() ? records_ : _mergedWith(inFile.records);
+        written.records = _truncatedList(merged);
+
+        // The element of a record that is written as the file has it already is moved into the new list, when the
+        // list that it leaves is the one that the new list replaces.
+        const bool isReplaced = inFile.element.parentNode() == document.documentElement();
+        written.element = written.records.domElement(document, [&](const ImageRecord& record) {
+            const auto child = inFile.children.find(keyOf(record));
+            const bool isUnchanged = child != inFile.children.end() && record.isIdentical(child->second.second);
+            return isReplaced && isUnchanged ? child->second.first : QDomElement();
+        });
+        return written.element;
     });
+
+    // After a failure the file's document is read again, and the elements that were moved are none of it.
+    last_ = result ? written : Stored();
     if (!result)
         return result;
 
-    lastElement_ = element;
-    lastRecords_ = written;
+    auto record = std::as_const(written.records).begin();
+    for (const QDomElement& child : Xml::children(written.element)) {
+        record = std::ranges::find_if_not(record, written.records.cend(), &ImageRecord::isEmpty);
+        last_.children.emplace(keyOf(*record), std::pair(child, *record));
+        ++record;
+    }
 
     synchronized_.clear();
     for (const ImageRecord& record : std::as_const(records_))
@@ -288,7 +317,7 @@ Result ImageRecordList::_writeShared()
     unwritten_.clear();
     for (const ImageRecord& record : std::as_const(merged))
         unwritten_.insert(keyOf(record));
-    for (const ImageRecord& record : std::as_const(written))
+    for (const ImageRecord& record : std::as_const(written.records))
         unwritten_.erase(keyOf(record));
     return result;
 }

@@ -105,7 +105,15 @@ private:
     /// Records whose absence from the file does not mean that another instance removed them.
     std::set<Key> unwritten_;
 
-    /// The element that was read or written last, with its records, to spare reading it again.
-    QDomElement lastElement_;
-    ImageRecord::List lastRecords_;
+    /// An "ImageList" element of the file's document with its records. A record that has an element of its own, not
+    /// shared with another of its path and version, is listed with that element and the record as the element holds it.
+    struct Stored
+    {
+        QDomElement element;
+        ImageRecord::List records;
+        std::map<Key, std::pair<QDomElement, ImageRecord>> children;
+    };
+
+    /// What was read or written last, to spare reading it again and building the elements of unchanged records.
+    Stored last_;
 };

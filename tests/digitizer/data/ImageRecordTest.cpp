@@ -208,6 +208,52 @@ private slots:
         })));
     }
 
+    void writesAnewOnlyWhatChanged()
+    {
+        store({record(makeFile("a"), 2), record(makeFile("b"), 2), record(homeFile("gone"), 2)});
+        ImageRecordList database;
+        QSignalSpy checked(&database, &ImageRecordList::validFilesChecked);
+        database.checkValidFiles();
+        QVERIFY(checked.wait());
+
+        // A change too small to be seen, and one of the time alone.
+        ImageRecord moved = database.records().at(0);
+        ImageRecord::Collection sets = moved.collection();
+        sets[0][1].setLocal(sets[0][1].local() + QPointF(1e-12, 0));
+        moved.setCollection(sets);
+        database.add(moved);
+        ImageRecord later = database.records().at(1);
+        later.file().setTime(TimeStamp(500));
+        database.add(later);
+        QVERIFY(database.write());
+
+        // The file is what building every element anew gives.
+        const QByteArray content = contentOf(database.dbFile());
+        XmlDocument document;
+        QVERIFY(document.setContent(content));
+        document.replaceChild(database.records().domElement(document));
+        QCOMPARE(document.toByteArray(1), content);
+        QVERIFY(!ImageRecordList().records().at(2).file().isValid());
+        QVERIFY(std::ranges::equal(ImageRecordList().records(), database.records(), &ImageRecord::isIdentical));
+    }
+
+    void leavesAListInsideAnotherElementAlone()
+    {
+        const QByteArray inner = "<ImageList><Image><record file='/a' time='5' valid='1'/></Image></ImageList>";
+        makeFile(".dravinoterc", "<Resources><Other>" + inner + "</Other></Resources>");
+        ImageRecordList database;
+        QVERIFY(database.write());
+
+        XmlDocument document;
+        QVERIFY(document.setContent(contentOf(database.dbFile())));
+        for (const QString& path : QStringList{"Other/ImageList/Image/record", "ImageList/Image/record"}) {
+            QDomElement element = document.documentElement();
+            for (const QString& tag : path.split('/'))
+                element = element.firstChildElement(tag);
+            QCOMPARE(element.attribute("file"), "/a");
+        }
+    }
+
     void losesNothingToAFailedWriteOrADamagedFile()
     {
         store({record("/a", 1), record("/b", 2)});
@@ -217,6 +263,13 @@ private slots:
         const Result failed = (FullDisk(), database.write());
         QVERIFY(!failed && !failed.cause().isEmpty());
         QCOMPARE(storedInFile(), "a1 b2");
+
+        // This write fails only once its elements are made.
+        const QString lock = database.dbFile().canonical() + ".lock";
+        QVERIFY(QFile::link("nowhere", lock));
+        QVERIFY(!database.write());
+        QCOMPARE(storedInFile(), "a1 b2");
+        QVERIFY(QFile::remove(lock));
         QVERIFY(database.write());
         QCOMPARE(storedInFile(), "a3 b2");
 
