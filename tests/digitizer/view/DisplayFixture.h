@@ -39,6 +39,17 @@ protected:
         display->setFile(homeFile("plot.png"));
     }
 
+    /// A white A4 page at 600 dpi, black only inside the mark.
+    static QImage markedScan(const QRect& mark)
+    {
+        QImage scan(4961, 7016, QImage::Format_Mono);
+        scan.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        scan.fill(0);
+        for (int i = 0; i < mark.width() * mark.height(); ++i)
+            scan.setPixel(mark.left() + i % mark.width(), mark.top() + i / mark.width(), 1);
+        return scan;
+    }
+
     void zoom(double factor) { display->zoomModified(ZoomWidget::Factor, factor); }
 
     /// The position, in image pixels, on the scroll area's window.

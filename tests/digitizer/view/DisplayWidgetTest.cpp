@@ -362,13 +362,8 @@ private slots:
 
     void aLargeScanShowsTrueAtEveryZoom()
     {
-        QImage scan(4961, 7016, QImage::Format_Mono);
-        scan.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        scan.fill(0);
         const QRect mark(4800, 6900, 100, 100);
-        for (int i = 0; i < mark.width() * mark.height(); ++i)
-            scan.setPixel(mark.left() + i % mark.width(), mark.top() + i / mark.width(), 1);
-        load(scan);
+        load(markedScan(mark));
         display->showScanLinesAction()->trigger();
 
         for (const double factor : {0.12, 0.4, 0.66, 1., 4., 8.}) {
