@@ -2,32 +2,108 @@
 
 #include "foundation/Debug.h"
 
+#include <QStringConverter>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace {
 
+constexpr size_t Npos = std::string_view::npos;
+
+/// The position just after the first `end` from `at` on, or npos when the text ends before one.
+size_t after(std::string_view text, size_t at, std::string_view end)
+{
+    const size_t found = text.find(end, at);
+    return found == Npos ? Npos : found + end.size();
+}
+
+/// The end of a document type declaration, from just after its "<!". Its internal subset may hold comments and
+/// processing instructions, and declarations that quote values. An attribute list declaration gives its element the
+/// default values that it quotes, so the values of each declaration count as attributes.
+size_t afterDeclaration(std::string_view text, size_t at, int& attributes)
+{
+    int brackets = 0;
+    int quoted = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        const char byte = rest.front();
+        if (rest.starts_with("<!--")) {
+            at = after(text, at + 4, "-->");
+        } else if (rest.starts_with("<?")) {
+            at = after(text, at + 2, "?>");
+        } else if (byte == '"' || byte == '\'') {
+            attributes = std::max(attributes, ++quoted);
+            at = after(text, at + 1, rest.substr(0, 1));
+        } else if (byte == '>' && brackets <= 0) {
+            return at + 1;
+        } else {
+            brackets += int(byte == '[') - int(byte == ']');
+            quoted = byte == '<' ? 0 : quoted;
+            ++at;
+        }
+    }
+    return Npos;
+}
+
+/// The end of an element's tag, from just after its "<", counting its quoted attribute values. A "<" before the
+/// tag's end shows that the tag was cut short, and starts the next markup.
+size_t afterTag(std::string_view text, size_t at, int& attributes)
+{
+    for (; at < text.size(); ++at) {
+        const char byte = text[at];
+        if (byte == '>')
+            return at + 1;
+        if (byte == '<')
+            return at;
+        if (byte == '"' || byte == '\'') {
+            ++attributes;
+            at = text.find_first_of(byte == '"' ? "\"<" : "'<", at + 1);
+            if (at == Npos || text[at] == '<')
+                return at;
+        }
+    }
+    return Npos;
+}
+
+/// The end of the markup that starts with the "<" at `at`, or npos when the text ends first, and the attributes that
+/// it gives an element. Comments, CDATA sections and processing instructions may quote anything.
+size_t afterMarkup(std::string_view text, size_t at, int& attributes)
+{
+    const std::string_view markup = text.substr(at);
+    if (markup.starts_with("<!--"))
+        return after(text, at + 4, "-->");
+    if (markup.starts_with("<![CDATA["))
+        return after(text, at + 9, "]]>");
+    if (markup.starts_with("<?"))
+        return after(text, at + 2, "?>");
+    if (markup.starts_with("<!"))
+        return afterDeclaration(text, at + 2, attributes);
+    return afterTag(text, at + 1, attributes);
+}
+
+/// The scan below reads bytes as ASCII. In UTF-16 and UTF-32, bytes that look like markup can be parts of other
+/// characters, so such a document is scanned in UTF-8.
+QByteArray asciiCompatible(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
+    if (!encoding || *encoding == QStringConverter::Utf8)
+        return bytes;
+    return QString(QStringDecoder(*encoding).decode(bytes)).toUtf8();
+}
+
 /// Reading an element takes time by the square of its attributes: a megabyte of them would take minutes.
 bool hasTooManyAttributes(const QByteArray& bytes)
 {
-    bool inTag = false;
-    char openQuote = 0;
-    int attributes = 0;
-    for (const char byte : bytes) {
-        if (byte == '<') {
-            inTag = true;
-            openQuote = 0;
-            attributes = 0;
-        } else if (openQuote) {
-            openQuote = byte == openQuote ? 0 : openQuote;
-        } else if (byte == '>') {
-            inTag = false;
-        } else if (inTag && (byte == '"' || byte == '\'')) {
-            openQuote = byte;
-            if (++attributes > XmlDocument::MaximumAttributes)
-                return true;
-        }
+    const QByteArray scanned = asciiCompatible(bytes);
+    const std::string_view text(scanned.constData(), scanned.size());
+    for (size_t at = text.find('<'); at != Npos; at = text.find('<', at)) {
+        int attributes = 0;
+        at = afterMarkup(text, at, attributes);
+        if (attributes > XmlDocument::MaximumAttributes)
+            return true;
     }
     return false;
 }

@@ -122,6 +122,36 @@ private slots:
         QCOMPARE(file.path().listFiles(File::ShowHidden).size(), 3);
     }
 
+    void quotesOutsideElementsAreNotAttributes()
+    {
+        const QByteArray words = QByteArray("\"a word\" ").repeated(200);
+        const QByteArray options = "<Options><Option><Name>TAB_SIZE</Name><Value>7</Value><flags>2</flags></Option>"
+                                   "<![CDATA[" +
+                                   words + "]]></Options>";
+        const File file = makeFile(ResourceName, "<?xml version='1.0'?><!-- " + words + "-->\n<?note " + words +
+                                                     "?><Resources>" + options + "<ImageList/></Resources>");
+        QVERIFY(XmlOptions::read());
+        QCOMPARE(XmlOptions::get().get<int>(Setting::TAB_SIZE), 7);
+
+        XmlOptions::get().set(Setting::TAB_SIZE, 3);
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
+        QVERIFY(contentOf(file).contains("<!-- " + words + "-->"));
+        QCOMPARE(afterRestart().get<int>(Setting::TAB_SIZE), 3);
+    }
+
+    void tooManyAttributesAreDamage()
+    {
+        QByteArray attributes;
+        for (int i = 0; i < 129; ++i)
+            attributes += " a" + QByteArray::number(i) + "='1'";
+        const QByteArray content = "<Resources><ImageList><Image" + attributes + "/></ImageList></Resources>";
+        const File file = makeFile(ResourceName, content);
+        QVERIFY(!XmlOptions::read());
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(contentOf(file + "_0"), content);
+    }
+
     void emptyFileIsNotDamaged()
     {
         const File file = makeFile(ResourceName);

@@ -15,6 +15,11 @@ QDomElement parsed(const QByteArray& bytes)
     return document.setContent(bytes) ? document.documentElement() : QDomElement();
 }
 
+QByteArray utf16(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
+}
+
 } // namespace
 
 class XmlTest : public SandboxTest
@@ -90,7 +95,56 @@ private slots:
         for (const QByteArray start : {"<a b='/>'>", "<a b='</'>", "<a>/>", "<a><!--</a>-->", "<a><?b </a>?>"})
             QVERIFY2(!document.setContent(start.repeated(257) + QByteArray("</a>").repeated(257)), start);
         const QString wide = QChar(QChar::ByteOrderMark) + QString(nested(257)).replace("<a>", "<a>\u2f3c");
-        QVERIFY(!document.setContent(QByteArray(reinterpret_cast<const char*>(wide.utf16()), 2 * wide.size())));
+        QVERIFY(!document.setContent(utf16(wide)));
+    }
+
+    void limitsAttributesOfElementsOnly_data()
+    {
+        const auto quoted = [](const QByteArray& mark, int count) {
+            QByteArray words;
+            for (int i = 0; i < count; ++i)
+                words += mark + "w" + QByteArray::number(i) + mark + " ";
+            return words;
+        };
+        const auto attributes = [](int count) {
+            QByteArray list;
+            for (int i = 0; i < count; ++i)
+                list += " a" + QByteArray::number(i) + "='" + QByteArray::number(i) + "'";
+            return list;
+        };
+        const QByteArray many = quoted("\"", 200) + quoted("'", 200);
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("comment") << "<a><!-- " + many + "--></a>" << true;
+        QTest::newRow("comment with markup")
+            << "<a><!-- <b x='y'> -> " + many + "--><c" + attributes(3) + "/></a>" << true;
+        QTest::newRow("CDATA section") << "<a><![CDATA[ <b " + many + "]]></a>" << true;
+        QTest::newRow("instruction") << "<?say " + many + "?><a/>" << true;
+        QTest::newRow("text") << "<a>" + many + "</a>" << true;
+        QTest::newRow("entity declarations") << "<!DOCTYPE a [ <!-- ] > --> <?x ]>?> <!ENTITY e \"]>\"> <!ENTITY f '" +
+                                                    quoted("\"", 200) + "'> ]><a>&e;&f;</a>"
+                                             << true;
+        QTest::newRow("most attributes") << "<a" + attributes(128) + "/>" << true;
+        QTest::newRow("one attribute too many") << "<a><b" + attributes(129) + "/></a>" << false;
+        QTest::newRow("after a comment") << "<a><!-- '" + many + "' --><b" + attributes(129) + "/></a>" << false;
+        QTest::newRow("after a cut comment") << "<a><!- -><b" + attributes(129) + "/></a>" << false;
+        // In UTF-16, characters such as U+213C U+2D2D are the bytes of "<!--".
+        const QString fakeComment = QString(QChar(0x213c)) + QChar(0x2d2d);
+        const QString fakeEnd = QString(QChar(0x2d2d)) + QChar(0x3e3e);
+        for (const int count : {128, 129})
+            QTest::addRow("%d attributes in UTF-16", count)
+                << utf16("<a>" + fakeComment + "<b" + attributes(count) + "/>" + fakeEnd + "</a>") << (count == 128);
+        QTest::newRow("defaults of an attribute list")
+            << "<!DOCTYPE a [<!ATTLIST a " + QByteArray(" x CDATA 'v'").repeated(129) + ">]><a/>" << false;
+    }
+    void limitsAttributesOfElementsOnly()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        XmlDocument document;
+        QCOMPARE(document.setContent(text), parses);
+        if (!parses)
+            QCOMPARE(document.error().message(), "An element has too many attributes.");
     }
 
     void replacesOneChild_data()
