@@ -10,6 +10,7 @@
 #include "app/window/RecentImagesMenu.h"
 #include "digitizer/data/ImageRecordList.h"
 #include "foundation/Singleton.h"
+#include "foundation/XmlDocument.h"
 #include "foundation/XmlOptions.h"
 #include "support/FullDisk.h"
 #include "support/ModalScript.h"
@@ -51,6 +52,16 @@ QString entriesOf(const QMenu& menu)
             texts.append(action->isSeparator() ? "-" : action->text().trimmed());
     }
     return texts.join('|');
+}
+
+/// The records as the resource file holds them.
+ImageRecord::List storedRecords()
+{
+    XmlDocument document;
+    QFile file(XmlOptions::file());
+    if (!document.setContent(&file))
+        return {};
+    return ImageRecord::List(XmlDocument::findElement(document, ImageRecord::List::Tag));
 }
 
 } // namespace
@@ -110,7 +121,12 @@ class ApplicationTest : public SandboxTest
         ImageRecordList database;
         database.set(recordsFrom(stored));
         QVERIFY(database.write());
+        run(arguments);
+    }
 
+    /// With the resource file as it is.
+    void run(const QStringList& arguments)
+    {
         application_ =
             std::make_unique<Application>(CommandLineArguments(QStringList{"dravinote", "--no-server"} + arguments));
         Singleton::get().setApplication(application_.get());
@@ -301,6 +317,38 @@ private slots:
         application_->exec();
         QVERIFY(application_->shutDown());
         QCOMPARE(onDisk(), QStringList{"a.png 0 2"});
+    }
+
+    void whatIsShownIsWhatIsSaved()
+    {
+        // As someone may write it by hand: graph values that the frame does not give, and an error without its bar.
+        const auto image = [this](const QString& name) {
+            return QString(R"(<Image><record file="%1" time="1000" valid="1"/><RefPoints>
+                <Point><Local x="0" y="0"/><Global x="0" y="0"/></Point>
+                <Point><Local x="1" y="0"/><Global x="10" y="0"/></Point>
+                <Point><Local x="0" y="1"/><Global x="0" y="10"/></Point></RefPoints>
+                <DataSet><Point><Local x="5" y="5"/><Global x="5" y="5"/>
+                <ErrorY ErrorMode="1" Plus="0.1" Minus="0.1" Relative="0"/></Point></DataSet></Image>)")
+                .arg(homeFile(name));
+        };
+        makeFile(".dravinoterc",
+                 ("<Resources><ImageList>" + image("b.png") + image("a.png") + "</ImageList></Resources>").toUtf8());
+        const RefPoint::List neverShown = storedRecords().at(0).shown().collection().first();
+
+        run({homeFile("a.png")});
+        const RefPoint::List shown = window().refPointListWidget().points();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].local().x(), 0.5);
+        QCOMPARE(shown[0].local().y(), 0.5);
+        QVERIFY(shown[0].errorY().isValid());
+        QMetaObject::invokeMethod(application_->quitAction(), &QAction::trigger, Qt::QueuedConnection);
+        application_->exec();
+        QVERIFY(application_->shutDown());
+
+        const ImageRecord::List stored = storedRecords();
+        QCOMPARE(stored.size(), 2);
+        QVERIFY(stored.at(0).collection().first().isIdentical(neverShown));
+        QVERIFY(stored.at(1).collection().first().isIdentical(shown));
     }
 
     void anExportHoldsTheUnsavedWorkAndIsProposedForImport()

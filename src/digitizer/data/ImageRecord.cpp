@@ -30,21 +30,11 @@ QList<RefPoint> refPointsAsShown(const ImageRecord& record)
     return record.refPoints().mid(0, ReferenceFrame::PointCount);
 }
 
-/// The sets that are not empty, with all that follows from the frame derived anew, as showing the record does.
+/// The sets that are not empty, as showing the record has them.
 ImageRecord::Collection setsAsShown(const ImageRecord& record)
 {
-    const ReferenceFrame frame(record.refPoints(), record.hasFlag(ImageRecord::LogX),
-                               record.hasFlag(ImageRecord::LogY));
-    ImageRecord::Collection sets = record.collection();
+    ImageRecord::Collection sets = record.shown().collection();
     sets.removeIf(isEmptySet);
-    for (RefPoint::List& set : sets) {
-        set.ensureDrawn();
-        for (RefPoint& marker : set) {
-            if (frame.isValid())
-                marker = frame.restore(marker);
-            marker.setValid(frame.isValid());
-        }
-    }
     return sets;
 }
 
@@ -95,6 +85,21 @@ QDomElement ImageRecord::domElement(QDomDocument& document) const
 QString ImageRecord::versionSuffix() const
 {
     return version_ > 0 ? QCoreApplication::translate("ImageRecord", " (v%1)").arg(version_ + 1) : QString();
+}
+
+ImageRecord ImageRecord::shown() const
+{
+    const ReferenceFrame frame(refPoints_, hasFlag(LogX), hasFlag(LogY));
+    ImageRecord result = *this;
+    for (RefPoint::List& set : result.collection_) {
+        set.ensureDrawn();
+        for (RefPoint& marker : set) {
+            if (frame.isValid())
+                marker = frame.restore(marker);
+            marker.setValid(frame.isValid());
+        }
+    }
+    return result;
 }
 
 void ImageRecord::setData(const ImageRecord& other)

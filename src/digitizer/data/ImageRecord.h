@@ -60,6 +60,10 @@ public:
     bool hasFlag(Flag flag) const { return flags_.testAnyFlag(flag); }
     void setFlag(Flag flag, bool on) { flags_.setFlag(flag, on); }
 
+    /// The record as the program shows it: each marker with the graph position and the errors that the reference frame
+    /// gives it, and valid as the frame is; each marker set drawn somehow. To show it once more changes nothing.
+    ImageRecord shown() const;
+
     /// Takes the other's flags, reference points, marker sets and current set; path, version and time stay.
     void setData(const ImageRecord& other);
     /// True when both hold the same work. What merely showing a record changes in it is no difference.

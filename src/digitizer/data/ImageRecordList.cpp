@@ -31,33 +31,6 @@ bool differ(const ImageRecord& first, const ImageRecord& second)
            first.file().time() != second.file().time();
 }
 
-using Children = std::map<std::pair<QString, int>, std::pair<QDomElement, ImageRecord>>;
-
-/// The records of an "ImageList" element. Of two with one path and version, the later data and the later time hold.
-/// @param children gets the element of each record that has one alone
-ImageRecord::List readRecords(const QDomElement& element, Children* children = nullptr)
-{
-    ImageRecord::List records;
-    std::map<std::pair<QString, int>, qsizetype> rows;
-    for (const QDomElement& child : Xml::children(element)) {
-        if (child.tagName() != ImageRecord::Tag) {
-            Debug::line(1, "ImageRecordList::read - unrecognized tag ", child.tagName());
-        } else if (const ImageRecord record(child); record.isEmpty()) {
-            Debug::trace("ImageRecordList::read - attend to add empty record. Discarded.\n");
-        } else if (const auto [row, isNew] = rows.emplace(keyOf(record), records.size()); isNew) {
-            records.append(record);
-            if (children)
-                children->emplace(keyOf(record), std::pair(child, record));
-        } else {
-            records[row->second].setData(record);
-            takeLaterTime(records[row->second], record);
-            if (children)
-                children->erase(keyOf(record));
-        }
-    }
-    return records;
-}
-
 Result readFailure(const QString& cause)
 {
     Debug::line(1, "ImageRecordList::read - ", cause);
@@ -140,7 +113,7 @@ Result ImageRecordList::read(const File& file)
     if (source == dbFile_) {
         _readShared(element);
     } else {
-        for (const ImageRecord& record : readRecords(element))
+        for (const ImageRecord& record : _readRecords(element))
             _add(record, true, false);
     }
 
@@ -257,10 +230,40 @@ QOrderedSet<FileRecord> ImageRecordList::_fileRecords() const
     return files;
 }
 
+ImageRecord::List ImageRecordList::_readRecords(const QDomElement& element, std::map<Key, Element>* children)
+{
+    ImageRecord::List records;
+    std::map<Key, qsizetype> rows;
+    for (const QDomElement& child : Xml::children(element)) {
+        if (child.tagName() != ImageRecord::Tag) {
+            Debug::line(1, "ImageRecordList::read - unrecognized tag ", child.tagName());
+            continue;
+        }
+        const ImageRecord asStored(child);
+        if (asStored.isEmpty()) {
+            Debug::trace("ImageRecordList::read - attend to add empty record. Discarded.\n");
+            continue;
+        }
+
+        const ImageRecord record = asStored.shown();
+        if (const auto [row, isNew] = rows.emplace(keyOf(record), records.size()); isNew) {
+            records.append(record);
+            if (children)
+                children->emplace(keyOf(record), Element{child, record, record.isIdentical(asStored)});
+        } else {
+            records[row->second].setData(record);
+            takeLaterTime(records[row->second], record);
+            if (children)
+                children->erase(keyOf(record));
+        }
+    }
+    return records;
+}
+
 void ImageRecordList::_readShared(const QDomElement& element)
 {
     last_ = Stored{element, {}, {}};
-    last_.records = readRecords(element, &last_.children);
+    last_.records = _readRecords(element, &last_.children);
     for (const ImageRecord& record : std::as_const(last_.records)) {
         const bool removedHere = synchronized_.contains(keyOf(record)) && !contains(record);
         if (!removedHere) {
@@ -281,7 +284,7 @@ Result ImageRecordList::_writeShared()
             if (old == last_.element)
                 return last_;
             read.element = old;
-            read.records = readRecords(old, &read.children);
+            read.records = _readRecords(old, &read.children);
             return read;
         }();
         merged = inFile.element.isNull() ? records_ : _mergedWith(inFile.records);
@@ -292,8 +295,9 @@ Result ImageRecordList::_writeShared()
         const bool isReplaced = inFile.element.parentNode() == document.documentElement();
         written.element = written.records.domElement(document, [&](const ImageRecord& record) {
             const auto child = inFile.children.find(keyOf(record));
-            const bool isUnchanged = child != inFile.children.end() && record.isIdentical(child->second.second);
-            return isReplaced && isUnchanged ? child->second.first : QDomElement();
+            const bool isUnchanged =
+                child != inFile.children.end() && child->second.holdsRecord && record.isIdentical(child->second.record);
+            return isReplaced && isUnchanged ? child->second.element : QDomElement();
         });
         return written.element;
     });
@@ -306,7 +310,7 @@ Result ImageRecordList::_writeShared()
     auto record = std::as_const(written.records).begin();
     for (const QDomElement& child : Xml::children(written.element)) {
         record = std::ranges::find_if_not(record, written.records.cend(), &ImageRecord::isEmpty);
-        last_.children.emplace(keyOf(*record), std::pair(child, *record));
+        last_.children.emplace(keyOf(*record), Element{child, *record, true});
         ++record;
     }
 

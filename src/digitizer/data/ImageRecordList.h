@@ -105,13 +105,27 @@ private:
     /// Records whose absence from the file does not mean that another instance removed them.
     std::set<Key> unwritten_;
 
+    /// The element of one record in the file, with the record as the program shows it.
+    struct Element
+    {
+        QDomElement element;
+        ImageRecord record;
+        /// False when the element holds the record otherwise than it is shown, as a file written by hand may.
+        bool holdsRecord = true;
+    };
+
+    /// The records of an "ImageList" element, as the program shows them. Of two with one path and version, the later
+    /// data and the later time hold.
+    /// @param children gets the element of each record that has one alone
+    static ImageRecord::List _readRecords(const QDomElement& element, std::map<Key, Element>* children = nullptr);
+
     /// An "ImageList" element of the file's document with its records. A record that has an element of its own, not
-    /// shared with another of its path and version, is listed with that element and the record as the element holds it.
+    /// shared with another of its path and version, is listed with that element.
     struct Stored
     {
         QDomElement element;
         ImageRecord::List records;
-        std::map<Key, std::pair<QDomElement, ImageRecord>> children;
+        std::map<Key, Element> children;
     };
 
     /// What was read or written last, to spare reading it again and building the elements of unchanged records.

@@ -47,6 +47,28 @@ ImageRecord throughXml(const ImageRecord& original)
     return ImageRecord(original.domElement(document));
 }
 
+/// A record as someone may write it by hand: graph values that the frame does not give, and an error without its bar.
+QByteArray handWritten(const QString& path, bool hasFrame)
+{
+    const QString frame = R"(<Point><Local x="0" y="0"/><Global x="0" y="0"/></Point>
+        <Point><Local x="1" y="0"/><Global x="10" y="0"/></Point>
+        <Point><Local x="0" y="1"/><Global x="0" y="10"/></Point>)";
+    return QString(R"(<Image><record file="%1" time="100" valid="1"/><RefPoints>%2</RefPoints><DataSet>
+        <Point><Local x="5" y="5"/><Global x="5" y="5"/><ErrorY ErrorMode="1" Plus="0.1" Minus="0.1"/></Point>
+        </DataSet></Image>)")
+        .arg(path, hasFrame ? frame : QString())
+        .toUtf8();
+}
+
+/// The records as the file holds them.
+ImageRecord::List inFile(const File& file)
+{
+    XmlDocument document;
+    QFile device(file);
+    return document.setContent(&device) ? ImageRecord::List(XmlDocument::findElement(document, ImageRecord::List::Tag))
+                                        : ImageRecord::List();
+}
+
 } // namespace
 
 class ImageRecordTest : public SandboxTest
@@ -206,6 +228,35 @@ private slots:
             set[0].errorY().mode = RefPoint::Error::Symmetric;
             set[0].errorY().plus = 1;
         })));
+    }
+
+    void writesAnothersWorkAsItIsShown()
+    {
+        store({record("/framed", 1), record("/bare", 1)});
+        ImageRecordList database;
+        static_cast<void>(database.add(File("/framed")));
+
+        // Another instance, or an editor, changes both records.
+        const File file = makeFile(".dravinoterc", "<Resources><ImageList>" + handWritten("/framed", true) +
+                                                       handWritten("/bare", false) + "</ImageList></Resources>");
+        const ImageRecord::List theirs = inFile(file);
+        QVERIFY(database.write());
+
+        const ImageRecord::List written = inFile(file);
+        QCOMPARE(written.size(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const RefPoint marker = written.at(row).collection().first().first();
+            QVERIFY(written.at(row).collection().first().isIdentical(theirs.at(row).shown().collection().first()));
+            QVERIFY(marker.hasErrorValues(RefPoint::ErrorKind::Y));
+        }
+        QCOMPARE(written.at(0).collection().first().first().local().x(), 0.5);
+
+        // What is written as it is shown stays as it is.
+        const QByteArray content = contentOf(file);
+        database.add(database.records().at(0));
+        QVERIFY(database.write());
+        QVERIFY(ImageRecordList().write());
+        QCOMPARE(contentOf(file), content);
     }
 
     void writesAnewOnlyWhatChanged()
