@@ -8,8 +8,11 @@
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace Server {
@@ -33,6 +36,20 @@ int replyTimeout()
     const int delay =
         options.contains(Setting::SERVER_TIMEOUT_DELAY) ? options.get<int>(Setting::SERVER_TIMEOUT_DELAY) : 0;
     return delay > 0 ? delay : DefaultReplyTimeout;
+}
+
+/// The port that a text names: a whole number from 1 to 65535. 0 for none.
+quint16 portOf(const QString& text)
+{
+    bool isNumber = false;
+    const unsigned port = text.toUInt(&isNumber);
+    return isNumber && port <= std::numeric_limits<quint16>::max() ? quint16(port) : 0;
+}
+
+/// A warning about the command line, on standard error.
+void warn(const QString& text)
+{
+    QTextStream(stderr, QIODevice::WriteOnly) << "ApplicationManager::storeAddress - " << text << Qt::endl;
 }
 
 } // namespace
@@ -92,7 +109,7 @@ CommandLineParser ApplicationManager::commandLineParser(const CommandLineArgumen
     return parser;
 }
 
-void ApplicationManager::storeAddress(const CommandLineArguments& arguments)
+void ApplicationManager::storeAddress(const CommandLineArguments& arguments, bool ignoreWarnings)
 {
     Options& options = XmlOptions::get();
     if (!options.contains(Setting::SERVER_HOST))
@@ -100,11 +117,24 @@ void ApplicationManager::storeAddress(const CommandLineArguments& arguments)
     if (!options.contains(Setting::SERVER_PORT))
         options.set(Setting::SERVER_PORT, DefaultPort, true);
 
+    // A port or host that is none would leave this instance alone at an address where no other start looks.
     const CommandLineParser parser = commandLineParser(arguments);
-    if (parser.hasOption(HostOption))
-        options.setRaw(Setting::SERVER_HOST, parser.option(HostOption));
-    if (parser.hasOption(PortOption))
-        options.set(Setting::SERVER_PORT, parser.option(PortOption).toUInt());
+    if (parser.hasOption(HostOption)) {
+        const QString host = parser.option(HostOption);
+        if (!QHostAddress(host).isNull())
+            options.setRaw(Setting::SERVER_HOST, host);
+        else if (!ignoreWarnings)
+            warn(QString(R"(value "%1" of option %2 is not an IP address. It is ignored; the host stays %3.)")
+                     .arg(host, HostOption, options.text(Setting::SERVER_HOST)));
+    }
+    if (parser.hasOption(PortOption)) {
+        const QString text = parser.option(PortOption);
+        if (const quint16 port = portOf(text); port != 0)
+            options.set(Setting::SERVER_PORT, unsigned{port});
+        else if (!ignoreWarnings)
+            warn(QString(R"(value "%1" of option %2 is not a port from 1 to 65535. It is ignored; the port stays %3.)")
+                     .arg(text, PortOption, options.text(Setting::SERVER_PORT)));
+    }
 }
 
 void ApplicationManager::setApplicationName(const QString& name)
@@ -119,7 +149,7 @@ void ApplicationManager::initialize(const CommandLineArguments& args)
     Debug::trace("ApplicationManager::init.\n");
     arguments_ = args;
 
-    storeAddress(args);
+    storeAddress(args, false);
     host_ = QHostAddress(XmlOptions::get().text(Setting::SERVER_HOST));
     port_ = static_cast<quint16>(XmlOptions::get().get<unsigned>(Setting::SERVER_PORT));
     Debug::line(1, "ApplicationManager::initialize - port: ", port_);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char WindowBuilt[] = "Application::_installActions.";
 constexpr char AsksForFile[] = "Application::_open.";
+/// Another text for 127.0.0.1.
+constexpr char ShortLocalHost[] = "127.1";
 
 QByteArray shows(const QString& file)
 {
@@ -144,9 +146,8 @@ private slots:
             QVERIFY(server->waitFor(AsksForFile));
         }
 
-        // The record and the setting, which names the same port, are in the old instance's memory only.
-        const int oddPort = port_ + 65536;
-        Run old({"--server-port", QString::number(oddPort), image_});
+        // The record and the setting, which names the same address, are in the old instance's memory only.
+        Run old({"--server-host", ShortLocalHost, image_});
         QVERIFY(old.waitFor(shows(image_)));
 
         Run successor({"--replace"});
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(successor.stop(), 0);
         QCOMPARE(successor.output().count(WindowBuilt), 1);
         loadOptions();
-        QCOMPARE(XmlOptions::get().get<int>(Setting::SERVER_PORT), oddPort);
+        QCOMPARE(XmlOptions::get().text(Setting::SERVER_HOST), ShortLocalHost);
     }
 
     void abortEndsBothAndNeverOpensAWindow()
@@ -167,15 +168,14 @@ private slots:
         QCOMPARE(alone.exitCode(), 0);
         QVERIFY(!alone.output().contains(WindowBuilt));
 
-        const int oddPort = port_ + 65536;
-        Run old({"--server-port", QString::number(oddPort), image_});
+        Run old({"--server-host", ShortLocalHost, image_});
         QVERIFY(old.waitFor(shows(image_)));
 
         Run abort({"-q"});
         QCOMPARE(abort.exitCode(), 0);
         QVERIFY(!abort.output().contains(WindowBuilt));
         QVERIFY(isStored(image_));
-        QCOMPARE(XmlOptions::get().get<int>(Setting::SERVER_PORT), oddPort);
+        QCOMPARE(XmlOptions::get().text(Setting::SERVER_HOST), ShortLocalHost);
         QCOMPARE(old.exitCode(), 0);
     }
 
@@ -214,13 +214,21 @@ private slots:
 
     void aHostThatIsNoAddressDelaysNoStart()
     {
-        Run first({"--server-host", "localhost", image_});
+        // Refused, once, and the start goes on at the stored address.
+        Run first({"--server-host", "localhost", "--server-port", "abc", image_});
         QVERIFY(first.waitFor(shows(image_)));
+        QVERIFY(Peer(port_).instances().size() == 1);
         QCOMPARE(first.stop(), 0);
-
-        // It is remembered, and holds for the next start too.
+        for (const char* warning :
+             {R"("localhost" of option --server-host is not)", R"("abc" of option --server-port)"})
+            QVERIFY2(first.errors().count(warning) == 1, first.errors());
         loadOptions();
-        QCOMPARE(XmlOptions::get().text(Setting::SERVER_HOST), "localhost");
+        QCOMPARE(XmlOptions::get().get<int>(Setting::SERVER_PORT), port_);
+        QVERIFY(!contentOf(XmlOptions::file()).contains("localhost"));
+
+        // One that the resource file holds delays none either.
+        XmlOptions::get().setRaw(Setting::SERVER_HOST, "localhost");
+        QVERIFY(XmlOptions::write());
         Run later({image_});
         QVERIFY(later.waitFor(shows(image_)));
         QCOMPARE(later.stop(), 0);

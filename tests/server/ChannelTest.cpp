@@ -435,16 +435,55 @@ private slots:
     void theAddressIsRemembered()
     {
         XmlOptions::get() = Options();
-        Instance instance({"--server-port", QString::number(port_ + 65536), "--server-host", "127.0.0.2"});
+        Instance instance({"--server-port", QString::number(port_), "--server-host", "127.0.0.2"});
         QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
         QCOMPARE(instance._server()->serverPort(), port_);
         QCOMPARE(instance._server()->serverAddress(), QHostAddress("127.0.0.2"));
 
         const Options& options = XmlOptions::get();
-        QCOMPARE(options.get<int>(Setting::SERVER_PORT), port_ + 65536);
+        QCOMPARE(options.get<int>(Setting::SERVER_PORT), port_);
         QCOMPARE(options.text(Setting::SERVER_HOST), "127.0.0.2");
         QCOMPARE(options.option(Setting::SERVER_PORT).defaultRaw(), "8090");
         QCOMPARE(options.option(Setting::SERVER_HOST).defaultRaw(), "127.0.0.1");
+    }
+
+    void anAddressThatIsNoneIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("warning");
+
+        const QString port = "value \"%1\" of option --server-port is not a port from 1 to 65535. It is ignored; "
+                             "the port stays %2.";
+        const QString host = "value \"%1\" of option --server-host is not an IP address. It is ignored; the host "
+                             "stays %2.";
+        for (const char* value : {"abc", "0", "70000", "1.5"})
+            QTest::newRow(value) << QStringList{"--server-port", value} << QString(Setting::SERVER_PORT)
+                                 << port.arg(value);
+        QTest::newRow("a name") << QStringList{"--server-host=localhost"} << QString(Setting::SERVER_HOST)
+                                << host.arg("localhost");
+        QTest::newRow("no address") << QStringList{"--server-host", "127.0.0.256"} << QString(Setting::SERVER_HOST)
+                                    << host.arg("127.0.0.256");
+    }
+
+    void anAddressThatIsNoneIsRefused()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, setting);
+        QFETCH(QString, warning);
+
+        OutputCapture errors(stderr);
+        Instance instance(switches);
+        const QString written = errors.finish();
+
+        // It goes on with the stored address, where the next start finds it, and says which that is.
+        const Options& options = XmlOptions::get();
+        QCOMPARE(options.get<int>(Setting::SERVER_PORT), port_);
+        QCOMPARE(options.text(Setting::SERVER_HOST), "127.0.0.1");
+        QCOMPARE(written, "ApplicationManager::storeAddress - " + warning.arg(options.text(setting)) + '\n');
+        QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
+        QCOMPARE(instance._server()->serverPort(), port_);
+        QCOMPARE(instance._server()->serverAddress(), QHostAddress(QHostAddress::LocalHost));
     }
 
     void anotherAccountCannotSpeakForAnInstance()
