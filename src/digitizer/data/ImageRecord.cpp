@@ -91,12 +91,15 @@ ImageRecord ImageRecord::shown() const
 {
     const ReferenceFrame frame(refPoints_, hasFlag(LogX), hasFlag(LogY));
     ImageRecord result = *this;
-    for (RefPoint::List& set : result.collection_) {
-        set.ensureDrawn();
-        for (RefPoint& marker : set) {
-            if (frame.isValid())
-                marker = frame.restore(marker);
-            marker.setValid(frame.isValid());
+
+    // Only what changes is written, so that the rest stays shared with this record.
+    for (qsizetype index = 0; index < collection_.size(); ++index) {
+        const RefPoint::List& set = collection_.at(index);
+        if (!set.drawMarkers() && !set.drawLines())
+            result.collection_[index].ensureDrawn();
+        for (qsizetype row = 0; row < set.size(); ++row) {
+            if (!frame.isShown(set.at(row)))
+                result.collection_[index][row] = frame.shown(set.at(row));
         }
     }
     return result;

@@ -180,6 +180,29 @@ RefPoint ReferenceFrame::restore(const RefPoint& marker) const
     return _withoutStorageRounding(globalToLocal(_withoutStorageRounding(marker)));
 }
 
+RefPoint ReferenceFrame::shown(const RefPoint& marker) const
+{
+    RefPoint result = isValid() ? restore(marker) : marker;
+    result.setValid(isValid());
+    return result;
+}
+
+bool ReferenceFrame::isShown(const RefPoint& marker) const
+{
+    if (marker.isValid() != isValid())
+        return false;
+    if (!isValid())
+        return true;
+
+    // Without errors, to restore a marker is only to derive its graph position anew.
+    const auto hasMode = [&marker](RefPoint::ErrorKind kind) {
+        return marker.error(kind).mode != RefPoint::Error::None;
+    };
+    if (std::ranges::none_of(RefPoint::ErrorKinds, hasMode))
+        return marker.local().isIdentical(_toGraph(marker.global()));
+    return restore(marker).isIdentical(marker);
+}
+
 RefPoint ReferenceFrame::localToGlobal(const RefPoint& marker) const
 {
     RefPoint result = marker;

@@ -42,6 +42,12 @@ public:
     /// more changes nothing.
     RefPoint restore(const RefPoint& marker) const;
 
+    /// The marker as the program shows it once it comes from a file: restored on a valid frame, and valid as the frame
+    /// is. To show it once more changes nothing.
+    RefPoint shown(const RefPoint& marker) const;
+    /// True when shown() gives the marker as it is. Quick for a marker without errors.
+    bool isShown(const RefPoint& marker) const;
+
 private:
     /// One axis of the graph, measured from the first reference point; in logarithms when it is logarithmic.
     struct Axis

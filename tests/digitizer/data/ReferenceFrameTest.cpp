@@ -256,6 +256,35 @@ private slots:
         }
     }
 
+    void tellsWhatShowingAMarkerChanges()
+    {
+        const ReferenceFrame none;
+        RefPoint exact = linear.globalToLocal(RefPoint({33.3, 50}, {}));
+        RefPoint withBar = exact;
+        withBar.errorY() = errorWithBar({33.3, 40}, {33.3, 60}, 1);
+        RefPoint withoutBar = exact;
+        withoutBar.errorY() = errorWithBar({}, {}, 2);
+        RefPoint invalid = exact;
+        invalid.setValid(false);
+
+        const std::vector<std::tuple<const char*, ReferenceFrame, RefPoint, bool>> cases{
+            {"exact", linear, exact, true},
+            {"stale graph position", linear, RefPoint({33.3, 50}, {3.33, 5.1}), false},
+            {"within rounding of the pixels", linear, RefPoint({33.3, 50}, {3.33, 5}), false},
+            {"error with its bar", linear, withBar, true},
+            {"error without its bar", linear, withoutBar, false},
+            {"not valid in a valid frame", linear, invalid, false},
+            {"valid without a frame", none, exact, false},
+            {"not valid without a frame", none, invalid, true},
+            {"logarithmic", logarithmic, logarithmic.globalToLocal(RefPoint({20, 30}, {})), true},
+        };
+        for (const auto& [name, frame, marker, isShown] : cases) {
+            QVERIFY2(frame.isShown(marker) == isShown, name);
+            QVERIFY2(frame.shown(marker).isIdentical(marker) == isShown, name);
+            QVERIFY2(frame.isShown(frame.shown(marker)), name);
+        }
+    }
+
     void storedValuesThatContradictThePixelsAreMeasured()
     {
         for (const QPointF& storedLocal : {QPointF(5, 5), QPointF(5, 4), QPointF()}) {
