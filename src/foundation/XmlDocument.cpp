@@ -36,6 +36,8 @@ size_t afterDeclaration(std::string_view text, size_t at, int& attributes)
             at = after(text, at + 2, "?>");
         } else if (byte == '"' || byte == '\'') {
             attributes = std::max(attributes, ++quoted);
+            if (attributes > XmlDocument::MaximumAttributes)
+                return Npos;
             at = after(text, at + 1, rest.substr(0, 1));
         } else if (byte == '>' && brackets <= 0) {
             return at + 1;
@@ -59,7 +61,9 @@ size_t afterTag(std::string_view text, size_t at, int& attributes)
         if (byte == '<')
             return at;
         if (byte == '"' || byte == '\'') {
-            ++attributes;
+            // One too many is enough to know.
+            if (++attributes > XmlDocument::MaximumAttributes)
+                return Npos;
             at = text.find_first_of(byte == '"' ? "\"<" : "'<", at + 1);
             if (at == Npos || text[at] == '<')
                 return at;
