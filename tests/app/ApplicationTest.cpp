@@ -10,11 +10,11 @@
 #include "app/window/RecentImagesMenu.h"
 #include "digitizer/data/ImageRecordList.h"
 #include "foundation/Singleton.h"
-#include "foundation/XmlDocument.h"
 #include "foundation/XmlOptions.h"
 #include "support/FullDisk.h"
 #include "support/ModalScript.h"
 #include "support/SandboxTest.h"
+#include "support/StoredRecords.h"
 #include "widgets/dialogs/InformationDialog.h"
 #include "widgets/dialogs/QuestionDialog.h"
 #include "widgets/dialogs/WarningDialog.h"
@@ -52,16 +52,6 @@ QString entriesOf(const QMenu& menu)
             texts.append(action->isSeparator() ? "-" : action->text().trimmed());
     }
     return texts.join('|');
-}
-
-/// The records as the resource file holds them.
-ImageRecord::List storedRecords()
-{
-    XmlDocument document;
-    QFile file(XmlOptions::file());
-    if (!document.setContent(&file))
-        return {};
-    return ImageRecord::List(XmlDocument::findElement(document, ImageRecord::List::Tag));
 }
 
 } // namespace
@@ -321,19 +311,10 @@ private slots:
 
     void whatIsShownIsWhatIsSaved()
     {
-        // As someone may write it by hand: graph values that the frame does not give, and an error without its bar.
-        const auto image = [this](const QString& name) {
-            return QString(R"(<Image><record file="%1" time="1000" valid="1"/><RefPoints>
-                <Point><Local x="0" y="0"/><Global x="0" y="0"/></Point>
-                <Point><Local x="1" y="0"/><Global x="10" y="0"/></Point>
-                <Point><Local x="0" y="1"/><Global x="0" y="10"/></Point></RefPoints>
-                <DataSet><Point><Local x="5" y="5"/><Global x="5" y="5"/>
-                <ErrorY ErrorMode="1" Plus="0.1" Minus="0.1" Relative="0"/></Point></DataSet></Image>)")
-                .arg(homeFile(name));
-        };
-        makeFile(".dravinoterc",
-                 ("<Resources><ImageList>" + image("b.png") + image("a.png") + "</ImageList></Resources>").toUtf8());
-        const RefPoint::List neverShown = storedRecords().at(0).shown().collection().first();
+        const QByteArray records =
+            handWrittenRecord(homeFile("b.png"), true) + handWrittenRecord(homeFile("a.png"), true);
+        makeFile(".dravinoterc", "<Resources><ImageList>" + records + "</ImageList></Resources>");
+        const RefPoint::List neverShown = storedRecords(XmlOptions::file()).at(0).shown().collection().first();
 
         run({homeFile("a.png")});
         const RefPoint::List shown = window().refPointListWidget().points();
@@ -345,7 +326,7 @@ private slots:
         application_->exec();
         QVERIFY(application_->shutDown());
 
-        const ImageRecord::List stored = storedRecords();
+        const ImageRecord::List stored = storedRecords(XmlOptions::file());
         QCOMPARE(stored.size(), 2);
         QVERIFY(stored.at(0).collection().first().isIdentical(neverShown));
         QVERIFY(stored.at(1).collection().first().isIdentical(shown));

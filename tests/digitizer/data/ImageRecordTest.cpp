@@ -6,6 +6,7 @@
 #include "support/FullDisk.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
+#include "support/StoredRecords.h"
 
 #include <QSignalSpy>
 
@@ -45,28 +46,6 @@ ImageRecord throughXml(const ImageRecord& original)
 {
     QDomDocument document;
     return ImageRecord(original.domElement(document));
-}
-
-/// A record as someone may write it by hand: graph values that the frame does not give, and an error without its bar.
-QByteArray handWritten(const QString& path, bool hasFrame)
-{
-    const QString frame = R"(<Point><Local x="0" y="0"/><Global x="0" y="0"/></Point>
-        <Point><Local x="1" y="0"/><Global x="10" y="0"/></Point>
-        <Point><Local x="0" y="1"/><Global x="0" y="10"/></Point>)";
-    return QString(R"(<Image><record file="%1" time="100" valid="1"/><RefPoints>%2</RefPoints><DataSet>
-        <Point><Local x="5" y="5"/><Global x="5" y="5"/><ErrorY ErrorMode="1" Plus="0.1" Minus="0.1"/></Point>
-        </DataSet></Image>)")
-        .arg(path, hasFrame ? frame : QString())
-        .toUtf8();
-}
-
-/// The records as the file holds them.
-ImageRecord::List inFile(const File& file)
-{
-    XmlDocument document;
-    QFile device(file);
-    return document.setContent(&device) ? ImageRecord::List(XmlDocument::findElement(document, ImageRecord::List::Tag))
-                                        : ImageRecord::List();
 }
 
 } // namespace
@@ -237,12 +216,12 @@ private slots:
         static_cast<void>(database.add(File("/framed")));
 
         // Another instance, or an editor, changes both records.
-        const File file = makeFile(".dravinoterc", "<Resources><ImageList>" + handWritten("/framed", true) +
-                                                       handWritten("/bare", false) + "</ImageList></Resources>");
-        const ImageRecord::List theirs = inFile(file);
+        const File file = makeFile(".dravinoterc", "<Resources><ImageList>" + handWrittenRecord("/framed", true) +
+                                                       handWrittenRecord("/bare", false) + "</ImageList></Resources>");
+        const ImageRecord::List theirs = storedRecords(file);
         QVERIFY(database.write());
 
-        const ImageRecord::List written = inFile(file);
+        const ImageRecord::List written = storedRecords(file);
         QCOMPARE(written.size(), 2);
         for (int row = 0; row < 2; ++row) {
             const RefPoint marker = written.at(row).collection().first().first();
