@@ -5,6 +5,7 @@
 #include "server/ServerSettings.h"
 
 #include <QCoreApplication>
+#include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -44,6 +45,37 @@ quint16 portOf(const QString& text)
     bool isNumber = false;
     const unsigned port = text.toUInt(&isNumber);
     return isNumber && port <= std::numeric_limits<quint16>::max() ? quint16(port) : 0;
+}
+
+/// True for the interface that a scope names, by its name or its number.
+bool isNamedBy(const QNetworkInterface& interface, const QString& scope)
+{
+    bool isNumber = false;
+    const int index = scope.toInt(&isNumber);
+    return isNumber ? index == interface.index() : scope == interface.name();
+}
+
+/// True for an address at which this machine can serve: the loop-back and wildcard addresses, and those of its own
+/// interfaces. A link-local address belongs to the interface that its scope names.
+bool isOfThisMachine(const QHostAddress& address)
+{
+    if (address.isLoopback() || address.isEqual(QHostAddress::AnyIPv4) || address.isEqual(QHostAddress::AnyIPv6))
+        return true;
+
+    QHostAddress unscoped = address;
+    unscoped.setScopeId(QString());
+    const bool needsScope = address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal();
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        if (needsScope && !isNamedBy(interface, address.scopeId()))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+            QHostAddress own = entry.ip();
+            own.setScopeId(QString());
+            if (own.isEqual(unscoped, QHostAddress::ConvertV4MappedToIPv4))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// A warning about the command line, on standard error.
@@ -117,15 +149,18 @@ void ApplicationManager::storeAddress(const CommandLineArguments& arguments, boo
     if (!options.contains(Setting::SERVER_PORT))
         options.set(Setting::SERVER_PORT, DefaultPort, true);
 
-    // A port or host that is none would leave this instance alone at an address where no other start looks.
+    // A port or host that is none, or an address that this machine does not have, would leave this instance alone at
+    // an address where no other start looks, or where nobody can listen.
     const CommandLineParser parser = commandLineParser(arguments);
     if (parser.hasOption(HostOption)) {
         const QString host = parser.option(HostOption);
-        if (!QHostAddress(host).isNull())
+        const QHostAddress address(host);
+        if (!address.isNull() && isOfThisMachine(address))
             options.setRaw(Setting::SERVER_HOST, host);
         else if (!ignoreWarnings)
-            warn(QString(R"(value "%1" of option %2 is not an IP address. It is ignored; the host stays %3.)")
-                     .arg(host, HostOption, options.text(Setting::SERVER_HOST)));
+            warn(QString(R"(value "%1" of option %2 is not %3. It is ignored; the host stays %4.)")
+                     .arg(host, HostOption, address.isNull() ? "an IP address" : "an address of this machine",
+                          options.text(Setting::SERVER_HOST)));
     }
     if (parser.hasOption(PortOption)) {
         const QString text = parser.option(PortOption);

@@ -40,8 +40,9 @@ public:
                                                bool ignoreWarnings = true);
 
     /// Puts the server's address into the settings: what the arguments give, and the defaults where it is missing.
-    /// A port that is not one from 1 to 65535, or a host that is not an IP address, leaves its setting as it is, with
-    /// a warning on standard error unless warnings are ignored.
+    /// A port that is not one from 1 to 65535, or a host that is not an IP address of this machine (a loop-back or
+    /// wildcard address, or one of its interfaces'), leaves its setting as it is, with a warning on standard error
+    /// unless warnings are ignored.
     static void storeAddress(const CommandLineArguments& arguments, bool ignoreWarnings = true);
 
     void setApplicationName(const QString& name);

@@ -92,6 +92,12 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
     Debug::line(1, "ApplicationManager::_redirect - application:", command.id().name(),
                 " command: ", command.commandName());
 
+    // It reaches a server that listens at an address that other machines can reach, and has no say in this one.
+    if (sender->account().isElsewhere()) {
+        Debug::line(1, "ApplicationManager::_redirect - sent from another machine. Ignored.");
+        return;
+    }
+
     if (command.command() == ServerCommand::Unlock) {
         registry_.removeIf([sender](const auto& entry) { return entry.value()->account().matches(sender->account()); });
         return;

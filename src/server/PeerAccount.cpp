@@ -108,8 +108,11 @@ PeerAccount PeerAccount::of(const QTcpSocket& socket, const QTcpSocket& ownSocke
         return PeerAccount(Nobody);
     if (isConnectedTo(socket, ownSocket) && isConnectedTo(ownSocket, socket))
         return PeerAccount(::geteuid());
-    if (!isOnThisMachine(socket.peerAddress()))
-        return {};
+    if (!isOnThisMachine(socket.peerAddress())) {
+        PeerAccount elsewhere;
+        elsewhere.isElsewhere_ = true;
+        return elsewhere;
+    }
 
     bool systemTells = false;
     for (int attempt = 0; attempt < LookUpAttempts; ++attempt) {

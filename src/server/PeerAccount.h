@@ -14,18 +14,25 @@ public:
     PeerAccount() = default;
 
     /// Asks the system about a connection that a listening socket of this process has just accepted. It cannot tell
-    /// for a peer on another machine, nor on a system other than Linux.
+    /// on a system other than Linux. A peer on another machine has no account here.
     ///
     /// Asking takes tens of milliseconds, so it is spared when the other end is this process's own socket.
     static PeerAccount of(const QTcpSocket& socket, const QTcpSocket& ownSocket);
 
-    /// False only when both accounts can be told, and differ.
-    bool matches(const PeerAccount& other) const { return !userId_ || !other.userId_ || userId_ == other.userId_; }
+    /// False when both accounts can be told, and differ, and for a peer on another machine, whatever the other.
+    bool matches(const PeerAccount& other) const
+    {
+        return !isElsewhere_ && !other.isElsewhere_ && (!userId_ || !other.userId_ || userId_ == other.userId_);
+    }
+
+    /// True for a peer on another machine.
+    bool isElsewhere() const { return isElsewhere_; }
 
 private:
     explicit PeerAccount(unsigned userId) : userId_(userId) {}
 
     std::optional<unsigned> userId_;
+    bool isElsewhere_ = false;
 };
 
 } // namespace Server

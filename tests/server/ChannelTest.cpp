@@ -1,15 +1,18 @@
 #include "foundation/XmlOptions.h"
 #include "server/ApplicationManager.h"
+#include "server/OtherMachine.h"
 #include "server/Peer.h"
 #include "server/ServerSettings.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
 
 #include <QElapsedTimer>
+#include <QNetworkInterface>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -464,6 +467,12 @@ private slots:
                                 << host.arg("localhost");
         QTest::newRow("no address") << QStringList{"--server-host", "127.0.0.256"} << QString(Setting::SERVER_HOST)
                                     << host.arg("127.0.0.256");
+
+        const QString elsewhere = "value \"%1\" of option --server-host is not an address of this machine. It is "
+                                  "ignored; the host stays %2.";
+        for (const char* value : {"203.0.113.7", "fe80::1%lo", "fe80::1"})
+            QTest::newRow(value) << QStringList{"--server-host", value} << QString(Setting::SERVER_HOST)
+                                 << elsewhere.arg(value);
     }
 
     void anAddressThatIsNoneIsRefused()
@@ -484,6 +493,86 @@ private slots:
         QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
         QCOMPARE(instance._server()->serverPort(), port_);
         QCOMPARE(instance._server()->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+    }
+
+    void everyAddressOfThisMachineIsServed_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("wildcard") << "0.0.0.0";
+        QTest::newRow("IPv6 wildcard") << "::";
+        QTest::newRow("IPv6 loop-back") << "::1";
+        QTest::newRow("interface") << "<interface>";
+        QTest::newRow("link-local") << "<link-local>";
+        QTest::newRow("link-local by number") << "<link-local by number>";
+    }
+
+    void everyAddressOfThisMachineIsServed()
+    {
+        QFETCH(QString, host);
+        if (host.startsWith(':') && !QFile::exists("/proc/net/if_inet6"))
+            QSKIP("this machine speaks no IPv6");
+        std::optional<OtherMachine> other;
+        if (host.startsWith('<')) {
+            other.emplace();
+            if (!other->isUp())
+                QSKIP(qPrintable(other->failure()));
+            if (host != "<interface>" && other->ownLinkLocal.isNull())
+                QSKIP("this machine speaks no IPv6");
+            const QString linkLocal = other->ownLinkLocal.toString();
+            const QString index = QString::number(QNetworkInterface::interfaceIndexFromName(other->ownInterface));
+            host = host == "<interface>"    ? other->ownAddress.toString()
+                   : host == "<link-local>" ? linkLocal
+                                            : linkLocal.left(linkLocal.indexOf('%') + 1) + index;
+        }
+
+        OutputCapture errors(stderr);
+        Instance instance({"--server-host", host});
+        QCOMPARE(errors.finish(), QString());
+        QCOMPARE(XmlOptions::get().text(Setting::SERVER_HOST), host);
+        QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
+        QVERIFY(instance._server()->isListening());
+        QCOMPARE(instance._server()->serverAddress(), QHostAddress(host));
+    }
+
+    /// Where the server listens at an address that other machines reach, they reach it, and it obeys none of them.
+    void anotherMachineOrdersNothing()
+    {
+        const OtherMachine other;
+        if (!other.isUp())
+            QSKIP(qPrintable(other.failure()));
+        Instance victim({"--server-host", "0.0.0.0"});
+        QTRY_COMPARE(victim.reports, QStringList{"Accepted"});
+
+        const auto stranger = other.inside([&] { return std::make_unique<Peer>(port_, other.ownAddress); });
+        QCOMPARE(stranger->socket.state(), QAbstractSocket::ConnectedState);
+        Client* accepted = nullptr;
+        const auto isStranger = [&](const Client* client) { return client->socket()->peerAddress() == other.address; };
+        QTRY_VERIFY([&] {
+            const QList<Client*> clients = victim.findChildren<Client*>();
+            const auto found = std::ranges::find_if(clients, isStranger);
+            accepted = found == clients.end() ? nullptr : *found;
+            return accepted != nullptr;
+        }());
+        QSignalSpy heard(accepted, &Client::commandAvailable);
+        QSignalSpy written(accepted->socket(), &QIODevice::bytesWritten);
+
+        const QList types{Command::Abort,  Command::Raise,  Command::Option,  Command::Alive,
+                          Command::Killed, Command::Unlock, Command::Request, Command::Identify};
+        for (const auto type : types)
+            stranger->send(type, victim._id(), {"app", "--replace"});
+        stranger->send(Command::Request, ApplicationId("app", "stranger"));
+        QTRY_COMPARE(heard.size(), types.size() + 1);
+
+        // Nothing was registered or forgotten, and the instance hears only what this machine sends.
+        Peer owner(port_);
+        QVERIFY(owner.instances() == QList{victim._id()});
+        owner.send(Command::SendGeometry, victim._id());
+        QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+        QCOMPARE(victim.state(), ApplicationManager::Running);
+
+        // Nor does the other machine learn anything.
+        QVERIFY(written.isEmpty());
+        QCOMPARE(accepted->socket()->bytesToWrite(), 0);
     }
 
     void anotherAccountCannotSpeakForAnInstance()

@@ -24,11 +24,11 @@ class Peer : public QObject
 public:
     using Command = Server::ServerCommand;
 
-    explicit Peer(quint16 port)
+    explicit Peer(quint16 port, const QHostAddress& host = QHostAddress(QHostAddress::LocalHost))
     {
         connect(&client_, &Server::Client::commandAvailable, this,
                 [this](const Command& command) { received.append(command); });
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(host, port);
         socket.waitForConnected();
     }
 
