@@ -55,13 +55,21 @@ bool isNamedBy(const QNetworkInterface& interface, const QString& scope)
     return isNumber ? index == interface.index() : scope == interface.name();
 }
 
-/// True for an address at which this machine can serve: the loop-back and wildcard addresses, and those of its own
-/// interfaces. A link-local address belongs to the interface that its scope names.
-bool isOfThisMachine(const QHostAddress& address)
+/// True for an IPv4 address in IPv6 form, "::ffff:127.0.0.1". A server cannot listen at one.
+bool isMappedIPv4(const QHostAddress& address)
 {
-    if (address.isLoopback() || address.isEqual(QHostAddress::AnyIPv4) || address.isEqual(QHostAddress::AnyIPv6))
-        return true;
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    constexpr int Prefix = 10;
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    return std::all_of(bytes.c, bytes.c + Prefix, [](quint8 byte) { return byte == 0; }) && bytes[Prefix] == 0xff &&
+           bytes[Prefix + 1] == 0xff;
+}
 
+/// True for an address of this machine's own interfaces. A link-local address belongs to the interface that its
+/// scope names.
+bool isOfAnInterface(const QHostAddress& address)
+{
     QHostAddress unscoped = address;
     unscoped.setScopeId(QString());
     const bool needsScope = address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal();
@@ -71,11 +79,28 @@ bool isOfThisMachine(const QHostAddress& address)
         for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
             QHostAddress own = entry.ip();
             own.setScopeId(QString());
-            if (own.isEqual(unscoped, QHostAddress::ConvertV4MappedToIPv4))
+            if (own.isEqual(unscoped, QHostAddress::StrictConversion))
                 return true;
         }
     }
     return false;
+}
+
+/// Why a server cannot listen at a host, in the words "is not ...", or empty when it can: at the loop-back and
+/// wildcard addresses, and at those of this machine's interfaces. The IPv6 loop-back address is only there where the
+/// machine speaks IPv6.
+QString whyNoPlaceToServe(const QString& host)
+{
+    const QHostAddress address(host);
+    if (address.isNull())
+        return "an IP address";
+    if (isMappedIPv4(address))
+        return "an address that a server can listen at";
+    const bool isIPv4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+    if ((isIPv4 && address.isLoopback()) || address.isEqual(QHostAddress::AnyIPv4, QHostAddress::StrictConversion) ||
+        address.isEqual(QHostAddress::AnyIPv6, QHostAddress::StrictConversion) || isOfAnInterface(address))
+        return {};
+    return "an address of this machine";
 }
 
 /// A warning about the command line, on standard error.
@@ -154,13 +179,11 @@ void ApplicationManager::storeAddress(const CommandLineArguments& arguments, boo
     const CommandLineParser parser = commandLineParser(arguments);
     if (parser.hasOption(HostOption)) {
         const QString host = parser.option(HostOption);
-        const QHostAddress address(host);
-        if (!address.isNull() && isOfThisMachine(address))
+        if (const QString why = whyNoPlaceToServe(host); why.isEmpty())
             options.setRaw(Setting::SERVER_HOST, host);
         else if (!ignoreWarnings)
             warn(QString(R"(value "%1" of option %2 is not %3. It is ignored; the host stays %4.)")
-                     .arg(host, HostOption, address.isNull() ? "an IP address" : "an address of this machine",
-                          options.text(Setting::SERVER_HOST)));
+                     .arg(host, HostOption, why, options.text(Setting::SERVER_HOST)));
     }
     if (parser.hasOption(PortOption)) {
         const QString text = parser.option(PortOption);

@@ -473,6 +473,13 @@ private slots:
         for (const char* value : {"203.0.113.7", "fe80::1%lo", "fe80::1"})
             QTest::newRow(value) << QStringList{"--server-host", value} << QString(Setting::SERVER_HOST)
                                  << elsewhere.arg(value);
+
+        // Such a form names an address of this machine, but a server cannot listen at it.
+        const QString mapped = "value \"%1\" of option --server-host is not an address that a server can listen at. "
+                               "It is ignored; the host stays %2.";
+        for (const char* value : {"::ffff:127.0.0.1", "::ffff:0.0.0.0"})
+            QTest::newRow(value) << QStringList{"--server-host", value} << QString(Setting::SERVER_HOST)
+                                 << mapped.arg(value);
     }
 
     void anAddressThatIsNoneIsRefused()
@@ -544,6 +551,7 @@ private slots:
         QTRY_COMPARE(victim.reports, QStringList{"Accepted"});
 
         const auto stranger = other.inside([&] { return std::make_unique<Peer>(port_, other.ownAddress); });
+        QVERIFY2(stranger, "cannot enter the other machine");
         QCOMPARE(stranger->socket.state(), QAbstractSocket::ConnectedState);
         Client* accepted = nullptr;
         const auto isStranger = [&](const Client* client) { return client->socket()->peerAddress() == other.address; };
