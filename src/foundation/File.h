@@ -82,7 +82,13 @@ public:
     /// @{
     /// The place for marking a file as hidden, which a leading "." already does here.
     void doNothing() const {}
-    /// Reads the whole content.
+    /// The most that read() takes in: far more than any file of the program holds.
+    static constexpr qint64 LargestRead = qint64(256) << 20;
+
+    /// Opens a regular file for reading. A directory, device, pipe or socket is refused at once, also when it takes
+    /// the place of the file after the check: nothing waits for a writer, and no device is read.
+    Result openForReading(QFile& device) const;
+    /// Reads the whole content of a regular file of at most LargestRead bytes.
     Result read(QByteArray& content) const;
     /// Replaces the content, all or nothing: a failure or a kill leaves the old content whole. A symbolic link stays
     /// a link and permissions stay. Every file of the program is written by this function.

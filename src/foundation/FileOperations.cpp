@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr qint64 ReadChunk = qint64(1) << 20;
 
 constexpr QDir::Filters VisibleEntries = QDir::AllEntries | QDir::System;
 constexpr QDir::Filters EveryEntry = VisibleEntries | QDir::Hidden;
@@ -87,6 +92,41 @@ void listBelow(const File& directory, File::ListFlags flags, File::List ancestor
     }
 }
 
+/// Why an entry of this kind is not read, or nothing for a regular file.
+QString refusal(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return File::tr("It is a directory, not a file.");
+    if (S_ISFIFO(mode))
+        return File::tr("It is a pipe, not a file.");
+    if (S_ISSOCK(mode))
+        return File::tr("It is a socket, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return File::tr("It is a device, not a file.");
+    return File::tr("It is not a regular file.");
+}
+
+/// A regular file is read as usual from then on.
+Result checkOpened(int descriptor)
+{
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return Result::failure(qt_error_string(errno));
+    if (const QString refused = refusal(status.st_mode); !refused.isEmpty())
+        return Result::failure(refused);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags == -1 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return Result::failure(qt_error_string(errno));
+    return Result::success();
+}
+
+QString tooLarge()
+{
+    return File::tr("It is larger than %1, which no file of this program is.").arg(File::sizeString(File::LargestRead));
+}
+
 /// A write that fills the disk only comes back short. It is the next one that fails, and tells why.
 bool writeAll(QIODevice& device, QByteArrayView rest)
 {
@@ -101,16 +141,53 @@ bool writeAll(QIODevice& device, QByteArrayView rest)
 
 } // namespace
 
-Result File::read(QByteArray& content) const
+Result File::openForReading(QFile& device) const
 {
     if (isEmpty())
         return Result::failure(tr("No file name specified"));
 
-    QFile file(*this);
-    if (!file.open(QIODevice::ReadOnly))
+    // Checked before it is opened, so that no device is.
+    const QByteArray name = QFile::encodeName(*this);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0)
+        return Result::failure(qt_error_string(errno));
+    if (const QString refused = refusal(status.st_mode); !refused.isEmpty())
+        return Result::failure(refused);
+
+    // What was checked may have been replaced since. Opened without waiting for a writer, it is checked again.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Result::failure(qt_error_string(errno));
+    if (const Result usable = checkOpened(descriptor); !usable) {
+        ::close(descriptor);
+        return usable;
+    }
+    // From here on the device closes it, also after a failure.
+    if (!device.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Result::failure(device.errorString());
+    return Result::success();
+}
+
+Result File::read(QByteArray& content) const
+{
+    QFile file;
+    if (const Result opened = openForReading(file); !opened)
+        return opened;
+    if (file.size() > LargestRead)
+        return Result::failure(tooLarge());
+
+    // The size that a file tells may be 0, or it may grow while it is read.
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    for (QByteArray chunk; !(chunk = file.read(ReadChunk)).isEmpty();) {
+        bytes += chunk;
+        if (bytes.size() > LargestRead)
+            return Result::failure(tooLarge());
+    }
+    if (file.error() != QFile::NoError)
         return Result::failure(file.errorString());
-    content = file.readAll();
-    return file.error() == QFile::NoError ? Result::success() : Result::failure(file.errorString());
+    content = std::move(bytes);
+    return Result::success();
 }
 
 Result File::write(const QByteArray& content) const

@@ -44,8 +44,9 @@ bool XmlMigration::run() const
         return giveUp(0, "could not find old file ", oldFile, ". Aborted.");
 
     Debug::line(0, "XmlMigration::run - reading ", oldFile);
+    QByteArray bytes;
     XmlDocument oldDocument;
-    if (QFile file(oldFile); !oldDocument.setContent(&file))
+    if (!oldFile.read(bytes) || !oldDocument.setContent(bytes))
         return giveUp(0, "could not read old file ", oldFile, ". Aborted.");
 
     QDomElement element = oldDocument.documentElement();

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 namespace {
 
 /// Records are written as "a.png 1 3": the image, the version and the number of markers.
@@ -440,7 +442,23 @@ private slots:
         import(makeFile("cut.xml", "<ImageList>\n<Image"), "at line 2");
         import(recordFile({}), "0 images");
         import(recordFile({"a.png 0 2", "b.png 0 3"}), "2 images");
+        QCOMPARE(::mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
+        import(homeFile("pipe"), "It is a pipe, not a file.");
+        import(File("/dev/null"), "It is a device, not a file.");
         QCOMPARE(shown(), "a.png 0 1");
+        QCOMPARE(inMemory(), QStringList{"a.png 0 1"});
+    }
+
+    void aResourceFileThatIsNoFileIsToldAndKept()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(XmlOptions::file()).constData(), S_IRUSR | S_IWUSR), 0);
+        loadOptions();
+        run({homeFile("a.png")});
+        addMarker();
+        willBeWarned(XmlOptions::file(), "It is a pipe, not a file.");
+        application_->saveAction()->trigger();
+        QCOMPARE(shown(), "a.png 0 1");
+        QVERIFY(!QFileInfo(XmlOptions::file()).isFile());
     }
 
     void fileNamesAreNotTakenForMarkup()

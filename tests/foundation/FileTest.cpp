@@ -7,6 +7,12 @@
 #include <QSignalSpy>
 
 #include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class FileTest : public SandboxTest
 {
@@ -96,6 +102,47 @@ private slots:
         QCOMPARE(result.cause(), qt_error_string(EFBIG));
         QCOMPARE(contentOf(file), "old");
         QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
+    }
+
+    void readsOnlyRegularFilesOfASaneSize_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("directory") << "directory"
+                                   << "It is a directory, not a file.";
+        QTest::newRow("pipe") << "pipe"
+                              << "It is a pipe, not a file.";
+        QTest::newRow("link to a pipe") << "link"
+                                        << "It is a pipe, not a file.";
+        QTest::newRow("socket") << "socket"
+                                << "It is a socket, not a file.";
+        QTest::newRow("device") << "/dev/null"
+                                << "It is a device, not a file.";
+        QTest::newRow("too large") << "large"
+                                   << "It is larger than 256.0 MiB, which no file of this program is.";
+        QTest::newRow("missing") << "missing" << qt_error_string(ENOENT);
+    }
+    void readsOnlyRegularFilesOfASaneSize()
+    {
+        QFETCH(QString, path);
+        QVERIFY(File("directory").createDirectory());
+        QCOMPARE(::mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
+        QVERIFY(QFile::link("pipe", "link"));
+        QFile large(makeFile("large"));
+        QVERIFY(large.resize(File::LargestRead + 1)); // sparse: it takes no room
+
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "socket");
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+        QByteArray content = "kept";
+        const Result result = File(path).read(content);
+        ::close(listening);
+        QVERIFY(!result);
+        QTEST(result.cause(), "cause");
+        QCOMPARE(content, "kept");
     }
 
     void failedBackupGivesNoName()

@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,6 +151,36 @@ private slots:
         QVERIFY(!XmlOptions::read());
         QVERIFY(XmlOptions::write());
         QCOMPARE(contentOf(file + "_0"), content);
+    }
+
+    void whatIsNoFileIsNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("directory") << "directory";
+    }
+    void whatIsNoFileIsNeitherReadNorReplaced()
+    {
+        QFETCH(QString, kind);
+        const File file = XmlOptions::file();
+        const File oldFile = homeFile("old");
+        for (const File& entry : {file, oldFile}) {
+            if (kind == "pipe")
+                QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), S_IRUSR | S_IWUSR), 0);
+            else
+                QVERIFY(entry.createDirectory());
+        }
+        const QString cause = "It is a " + kind + ", not a file.";
+
+        QVERIFY(!XmlOptions::read());
+        QCOMPARE(XmlOptions::error().message(), cause);
+        XmlOptions::get().set(Setting::TAB_SIZE, 4);
+        QCOMPARE(XmlOptions::write().cause(), cause);
+
+        const OutputCapture output;
+        QVERIFY(!XmlMigration(oldFile, QString(), "ImageList").run());
+        for (const File& entry : {file, oldFile})
+            QVERIFY(entry.exists() && !QFileInfo(entry).isFile());
     }
 
     void emptyFileIsNotDamaged()

@@ -1,6 +1,7 @@
 #include "digitizer/view/ZoomedImage.h"
 
-#include <QFileInfo>
+#include "foundation/File.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QWidget>
@@ -23,11 +24,13 @@ bool ZoomedImage::load(const QString& path)
 {
     image_ = scaledCopy_ = QImage();
     // The path may come from somebody else's record, and reading a pipe or a terminal would never end.
-    if (!QFileInfo(path).isFile())
+    QFile device;
+    if (!File(path).openForReading(device))
         return false;
 
+    // Read from the opened file, the format is told by the content, as for a name with another format's suffix.
     QImageReader::setAllocationLimit(LargestImageInMiB);
-    image_ = QImageReader(path).read();
+    image_ = QImageReader(&device).read();
     // The two formats that are scaled and painted without a conversion.
     image_.convertTo(image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return !isNull();
