@@ -159,6 +159,8 @@ void Application::_open()
     if (file.isNull())
         return;
 
+    // Another instance may have stored versions of it since; the record on screen is stored only once one is chosen.
+    _takeInStored(mainWindow_->hasImageRecord() ? mainWindow_->imageRecord() : ImageRecord());
     if (!recordList_->contains(file, 0)) {
         open(ImageRecord(file, 0));
         return;
@@ -244,8 +246,17 @@ void Application::_showStored(const File& file, int version)
 {
     Debug::line(1, "Application::_showStored - file: ", file, " version: ", version);
 
+    // What the window shows is stored by now, or is to be dropped.
+    _takeInStored(ImageRecord());
     // A copy: the database can change while the window tells of an image that does not load.
     mainWindow_->setImageRecord(ImageRecord(recordList_->add(file, version)));
+}
+
+/// So that what is shown next is what the file holds now.
+void Application::_takeInStored(const ImageRecord& shown)
+{
+    if (const Result result = recordList_->refresh(shown); !result)
+        Debug::line(1, "Application::_takeInStored - unable to read ", recordList_->dbFile(), ": ", result.cause());
 }
 
 /// Into the database's memory; nothing is written.

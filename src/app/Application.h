@@ -69,6 +69,8 @@ private:
     void _showFirstImage();
     void _showStored(const File& file, int version);
     void _storeShown();
+    /// Takes in what other instances have saved. The record `shown` is kept as this instance holds it.
+    void _takeInStored(const ImageRecord& shown);
     void _warn(const QString& message, const File& file, const QString& cause);
     void _closeWindow();
 

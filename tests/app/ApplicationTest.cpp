@@ -461,6 +461,25 @@ private slots:
         QVERIFY(!QFileInfo(XmlOptions::file()).isFile());
     }
 
+    void whatIsShownIsWhatAnotherInstanceSaved()
+    {
+        start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
+        ImageRecordList other;
+        other.add(recordsFrom({"b.png 0 3"}).front());
+        QVERIFY(other.write());
+        application_->open(ImageRecord(homeFile("b.png")));
+        QCOMPARE(shown(), "b.png 0 3");
+
+        // The versions that it counts include the other's, and it saves nothing over them.
+        other.add(recordsFrom({"b.png 1 4"}).front());
+        QVERIFY(other.write());
+        willPick(homeFile("b.png"));
+        willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "b.png 2 0");
+        QCOMPARE(onDisk(), QStringList({"a.png 0 1", "b.png 0 3", "b.png 1 4"}));
+    }
+
     void fileNamesAreNotTakenForMarkup()
     {
         const DuplicateImageDialog dialog(nullptr, homeFile("<i>R&D.png"));

@@ -130,6 +130,28 @@ Result ImageRecordList::write(const File& file)
     return ResourceFile(file).update([this](XmlDocument& document) { return records().domElement(document); });
 }
 
+Result ImageRecordList::refresh(const ImageRecord& shown)
+{
+    Debug::entry();
+    if (!dbFile_.exists())
+        return Result::success();
+
+    XmlDocument document;
+    if (const Result result = ResourceFile(dbFile_).read(document); !result)
+        return result;
+    // A write keeps the records when the file has none, and so does this.
+    const QDomElement element = XmlDocument::findElement(document, ImageRecord::List::Tag);
+    if (element.isNull() || (element == last_.element && !behindFile_))
+        return Result::success();
+
+    if (element != last_.element) {
+        last_ = Stored{element, {}, {}};
+        last_.records = _readRecords(element, &last_.children);
+    }
+    _takeIn(last_.records, keyOf(shown));
+    return Result::success();
+}
+
 void ImageRecordList::checkValidFiles()
 {
     Debug::entry();
@@ -262,6 +284,7 @@ ImageRecord::List ImageRecordList::_readRecords(const QDomElement& element, std:
 
 void ImageRecordList::_readShared(const QDomElement& element)
 {
+    behindFile_ = false;
     last_ = Stored{element, {}, {}};
     last_.records = _readRecords(element, &last_.children);
     for (const ImageRecord& record : std::as_const(last_.records)) {
@@ -314,6 +337,7 @@ Result ImageRecordList::_writeShared()
         ++record;
     }
 
+    behindFile_ = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
     synchronized_.clear();
     for (const ImageRecord& record : std::as_const(records_))
         synchronized_.emplace(keyOf(record), record);
@@ -327,21 +351,22 @@ Result ImageRecordList::_writeShared()
 }
 
 /// What the file is to hold: its present records, with this instance's changes made to them.
-ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile) const
+ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const Key& kept) const
 {
     RecordMap others;
     for (const ImageRecord& record : inFile)
         others.emplace(keyOf(record), record);
 
+    const auto isOwn = [&](const ImageRecord& record) { return keyOf(record) == kept || _isChangedHere(record); };
     ImageRecord::List merged;
     for (ImageRecord record : records_) {
         const Key key = keyOf(record);
         if (const auto other = others.extract(key)) {
-            if (!_isChangedHere(record))
+            if (!isOwn(record))
                 record.setData(other.mapped());
             takeLaterTime(record, other.mapped());
             merged.append(record);
-        } else if (!synchronized_.contains(key) || unwritten_.contains(key) || _isChangedHere(record)) {
+        } else if (!synchronized_.contains(key) || unwritten_.contains(key) || isOwn(record)) {
             merged.append(record);
         }
     }
@@ -352,6 +377,42 @@ ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile) 
             merged.append(record);
     }
     return merged;
+}
+
+/// Makes the records in memory those that a write would give the file, without writing it.
+void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const Key& kept)
+{
+    std::set<Key> own;
+    for (const ImageRecord& record : std::as_const(records_)) {
+        if (keyOf(record) == kept || _isChangedHere(record))
+            own.insert(keyOf(record));
+    }
+    const ImageRecord::List merged = _mergedWith(inFile, kept);
+
+    std::set<Key> remaining;
+    for (const ImageRecord& record : merged)
+        remaining.insert(keyOf(record));
+    std::set<Key> stored;
+    for (const ImageRecord& record : inFile)
+        stored.insert(keyOf(record));
+
+    // Those that are gone were removed by another instance.
+    for (const ImageRecord& record : std::as_const(records_)) {
+        if (!remaining.contains(keyOf(record)))
+            synchronized_.erase(keyOf(record));
+    }
+    for (const ImageRecord& record : merged) {
+        if (!own.contains(keyOf(record)))
+            synchronized_.insert_or_assign(keyOf(record), record);
+        if (stored.contains(keyOf(record)))
+            unwritten_.erase(keyOf(record));
+    }
+
+    const bool changed = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
+    records_ = merged;
+    behindFile_ = false;
+    if (changed)
+        emit contentsChanged();
 }
 
 bool ImageRecordList::_isChangedHere(const ImageRecord& record) const

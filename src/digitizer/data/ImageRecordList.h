@@ -62,6 +62,10 @@ public:
     Result read(const File& file = File());
     /// After a failure the file is as it was, and the records stay in memory.
     Result write(const File& file = File());
+    /// Takes in what other instances have saved in the resource file since this one last read or wrote it, as a write
+    /// does. What was changed here and not written yet stays, and so does the record `shown`, whose changes are not
+    /// stored yet. A missing file has nothing to take in.
+    Result refresh(const ImageRecord& shown = ImageRecord());
     /// True when the write at quit has failed. It has then said so at trace level 0.
     bool finalWriteFailed() const { return finalWriteFailed_; }
 
@@ -89,7 +93,9 @@ private:
 
     void _readShared(const QDomElement& element);
     Result _writeShared();
-    ImageRecord::List _mergedWith(const ImageRecord::List& inFile) const;
+    /// @param kept counts as changed here
+    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, const Key& kept = Key()) const;
+    void _takeIn(const ImageRecord::List& inFile, const Key& kept);
     bool _isChangedHere(const ImageRecord& record) const;
 
     int maxSize_ = -1;
@@ -104,6 +110,8 @@ private:
     RecordMap synchronized_;
     /// Records whose absence from the file does not mean that another instance removed them.
     std::set<Key> unwritten_;
+    /// True when the file holds work of other instances that the records in memory do not, as after a write.
+    bool behindFile_ = false;
 
     /// The element of one record in the file, with the record as the program shows it.
     struct Element

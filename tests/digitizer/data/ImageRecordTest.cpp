@@ -187,6 +187,35 @@ private slots:
         }
     }
 
+    void takesInWhatAnotherInstanceSaved()
+    {
+        store({record("/shown", 1), record("/theirs", 1), record("/mine", 1), record("/removed", 1)});
+        ImageRecordList first;
+        ImageRecordList second;
+        first.add(record("/mine", 2));
+        for (const char* path : {"/shown", "/theirs", "/mine", "/new"})
+            second.add(record(path, 3));
+        second.remove(File("/removed"), 0);
+        QVERIFY(second.write());
+
+        // The record on screen is kept as it is held: its changes are stored only when it is left.
+        const QSignalSpy changed(&first, &ImageRecordList::contentsChanged);
+        QVERIFY(first.refresh(record("/shown", 1)));
+        QCOMPARE(summary(first.records()), "shown1 theirs3 mine2 new3");
+        QVERIFY(first.refresh());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(first.write());
+        QCOMPARE(storedInFile(), "shown3 theirs3 mine2 new3");
+
+        // A write takes the other's work into the file, and the next look takes it into memory.
+        second.add(record("/theirs", 4));
+        QVERIFY(second.write());
+        first.add(record("/mine", 5));
+        QVERIFY(first.write());
+        QVERIFY(first.refresh());
+        QCOMPARE(summary(first.records()), "shown3 theirs4 mine5 new3");
+    }
+
     void tellsWorkFromShowing()
     {
         ImageRecord stored = record("/a", 3);
