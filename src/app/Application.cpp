@@ -8,6 +8,7 @@
 #include "app/window/MainWindow.h"
 #include "digitizer/data/ImageRecordList.h"
 #include "foundation/Debug.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/XmlOptions.h"
 #include "widgets/dialogs/FileDialog.h"
 #include "widgets/dialogs/QuestionDialog.h"
@@ -16,17 +17,20 @@
 #include "widgets/icons/IconNames.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <utility>
 
 Application::Application(const CommandLineArguments& arguments)
     : BaseApplication(nullptr, arguments), Counter("Application")
 {
+    ErrorHandler::get().setDisplayLostHandler([this] { _writeAsDisplayEnds(); });
 }
 
 Application::~Application()
 {
     Debug::entry();
+    ErrorHandler::get().setDisplayLostHandler({});
     _closeWindow();
 }
 
@@ -60,6 +64,7 @@ bool Application::realizeWidget()
     recordList_->checkValidFiles();
 
     mainWindow_ = std::make_unique<MainWindow>();
+    mainWindow_->installEventFilter(this);
     emit configurationChanged();
     mainWindow_->centerOnDesktop();
     mainWindow_->show();
@@ -72,7 +77,7 @@ bool Application::realizeWidget()
 
 bool Application::shutDown()
 {
-    const bool recordsWritten = !recordList_ || !recordList_->finalWriteFailed();
+    const bool recordsWritten = lastWrite_ != LastWrite::Failed;
     _closeWindow();
     return BaseApplication::shutDown() && recordsWritten;
 }
@@ -108,6 +113,21 @@ QIcon Application::applicationIcon() const
     return IconEngine::get(IconNames::Application);
 }
 
+/// A close that does not come from the window system, such as Qt's own at the end of the desktop session, is let
+/// through and asks nothing: the records are then written as the program ends.
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isUserClose = watched == mainWindow_.get() && event->type() == QEvent::Close && event->spontaneous();
+    if (isUserClose && !_isQuitting()) {
+        if (!_writeBeforeQuit()) {
+            event->ignore();
+            return true;
+        }
+        quit();
+    }
+    return BaseApplication::eventFilter(watched, event);
+}
+
 void Application::open(const ImageRecord& record)
 {
     Debug::line(1, "Application::open - file: ", record.file(), " version: ", record.version());
@@ -134,12 +154,11 @@ void Application::_configuration()
     dialog.centerOnWidget(QApplication::activeWindow()).exec();
 }
 
-/// The database is connected to the same signal after this, and writes itself next.
 void Application::_aboutToQuit()
 {
     Debug::entry();
     BaseApplication::_aboutToQuit();
-    _storeShown();
+    _writeUnasked();
 }
 
 bool Application::_processCommand(const Server::ServerCommand& command)
@@ -190,10 +209,8 @@ void Application::_save()
     Debug::line(1, "Application::_save - file: ", record.path(), " reference points: ", record.refPoints().size());
 
     recordList_->add(record);
-    if (const Result result = recordList_->write(); !result) {
-        _warn(tr("Unable to save to '%1': %2\nYour work is still in memory, and the next save will try again."),
-              recordList_->dbFile(), result.cause());
-    }
+    if (const Result result = recordList_->write(); !result)
+        WarningDialog(mainWindow(), _saveFailure(result)).exec();
 }
 
 void Application::_reload()
@@ -208,10 +225,12 @@ void Application::_reload()
         _showStored(shown.path(), shown.version());
 }
 
+/// A quit that is already under way has written, or writes, without asking.
 void Application::_exit()
 {
     Debug::entry();
-    quit();
+    if (_isQuitting() || _writeBeforeQuit())
+        quit();
 }
 
 void Application::_installActions()
@@ -270,6 +289,69 @@ void Application::_storeShown()
 void Application::_warn(const QString& message, const File& file, const QString& cause)
 {
     WarningDialog(mainWindow(), message.arg(QString(file), cause)).exec();
+}
+
+QString Application::_saveFailure(const Result& failure) const
+{
+    return tr("Unable to save to '%1': %2\nYour work is still in memory, and the next save will try again.")
+        .arg(QString(recordList_->dbFile()), failure.cause());
+}
+
+/// The user's quit, written while the window is there to tell of a failure. True when the program may end.
+bool Application::_writeBeforeQuit()
+{
+    if (!recordList_)
+        return true;
+
+    _storeShown();
+    const Result result = recordList_->write();
+    if (!result && !_quitsUnsaved(result))
+        return false;
+    lastWrite_ = result ? LastWrite::Written : LastWrite::Failed;
+    return true;
+}
+
+/// The warning of a failed Save, with the choice between staying, with the work in memory, and quitting without it.
+bool Application::_quitsUnsaved(const Result& failure)
+{
+    const QString text =
+        _saveFailure(failure) + '\n' + tr("If you quit now, the changes since the last save are lost.");
+    WarningDialog dialog(mainWindow(), text,
+                         {WarningDialog::OkButton, WarningDialog::CancelButton, WarningDialog::Separator});
+    dialog.okButton()->setText(tr("Quit Anyway"));
+    dialog.okButton()->setIcon(IconEngine::get(IconNames::ApplicationExit));
+    dialog.cancelButton()->setText(tr("Stay"));
+
+    // Return keeps the work, as Escape and closing the dialog do.
+    dialog.okButton()->setDefault(false);
+    dialog.cancelButton()->setDefault(true);
+    dialog.cancelButton()->setFocus();
+
+    // A signal that ends the dialog quits, and writes again as it does.
+    return dialog.exec() == QDialog::Accepted && !_isQuitting();
+}
+
+/// Unless the user's quit has written. Nobody can be asked now, so a failure goes to standard error.
+void Application::_writeUnasked()
+{
+    if (!recordList_ || lastWrite_ != LastWrite::Pending)
+        return;
+
+    _storeShown();
+    const Result result = recordList_->write();
+    lastWrite_ = result ? LastWrite::Written : LastWrite::Failed;
+    if (!result)
+        Debug::error("Application - unable to save to ", recordList_->dbFile(), ": ", result.cause());
+}
+
+/// Qt ends the process when this returns. The display is gone, and the database's signals would reach widgets.
+void Application::_writeAsDisplayEnds()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    Debug::entry();
+    const QSignalBlocker blocker(recordList_);
+    _writeUnasked();
 }
 
 void Application::_closeWindow()

@@ -34,6 +34,9 @@ public:
     QString applicationDescription() const override;
     QIcon applicationIcon() const override;
 
+    /// Closing the main window from the window system is the user's quit, as Exit is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     /// @name Null until realizeWidget(), which makes the main window last
     /// @{
     QAction* openAction() const { return openAction_; }
@@ -65,6 +68,9 @@ protected slots:
     void _export();
 
 private:
+    /// How far the write of the records for the end of the program has come.
+    enum class LastWrite { Pending, Written, Failed };
+
     void _installActions();
     void _showFirstImage();
     void _showStored(const File& file, int version);
@@ -72,7 +78,13 @@ private:
     /// Takes in what other instances have saved. The record `shown` is kept as this instance holds it.
     void _takeInStored(const ImageRecord& shown);
     void _warn(const QString& message, const File& file, const QString& cause);
+    QString _saveFailure(const Result& failure) const;
     void _closeWindow();
+
+    bool _writeBeforeQuit();
+    bool _quitsUnsaved(const Result& failure);
+    void _writeUnasked();
+    void _writeAsDisplayEnds();
 
     void _importIntoEmptyWindow(ImageRecord imported);
     void _importWithoutImage(const ImageRecord& imported);
@@ -87,4 +99,5 @@ private:
     QAction* reloadAction_ = nullptr;
     QAction* importAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    LastWrite lastWrite_ = LastWrite::Pending;
 };

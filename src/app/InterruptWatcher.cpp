@@ -39,6 +39,11 @@ void InterruptWatcher::installHandler()
     sigemptyset(&action.sa_mask);
     for (const int number : {SIGINT, SIGTERM})
         ::sigaction(number, &action, nullptr);
+
+    // A terminal that closes hangs up. But one who starts the program so that it ignores that wants it to run on.
+    struct sigaction hangUp = {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        ::sigaction(SIGHUP, &action, nullptr);
 }
 
 InterruptWatcher::InterruptWatcher()

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-/// Brings SIGINT and SIGTERM into the event loop. The handler itself only writes one byte into a pipe.
+/// Brings SIGINT, SIGTERM and SIGHUP into the event loop. The handler itself only writes one byte into a pipe.
 class InterruptWatcher : public QObject
 {
     Q_OBJECT

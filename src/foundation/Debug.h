@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <cstdio>
 #include <source_location>
 
 /// Diagnostic traces on standard output, for the GUI thread.
@@ -31,6 +32,14 @@ public:
     {
         if (isShown(level))
             (stream(level) << ... << values) << Qt::endl;
+    }
+
+    /// Writes the values as one line on standard error, whatever the level: for what must be said where no window can.
+    template <typename... Values>
+    static void error(const Values&... values)
+    {
+        QTextStream stream(stderr, QIODevice::WriteOnly);
+        (stream << ... << values) << Qt::endl;
     }
 
     /// Writes the text as it is, without a line break.

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+namespace {
+
+/// How the X11 platform begins both of its messages on a broken connection, after which it calls exit().
+constexpr QLatin1StringView DisplayLost{"The X11 connection broke"};
+
+} // namespace
 
 ErrorHandler::ErrorHandler()
 {
@@ -54,4 +62,10 @@ void ErrorHandler::Throw(QtMsgType type, const char* message)
     const auto matches = [&text](const QString& disabled) { return text.contains(disabled); };
     if (type != QtDebugMsg && std::ranges::none_of(std::as_const(get().disabledMessages_), matches))
         report(type == QtWarningMsg ? "warning" : "unknown");
+
+    // Taken out first: what it runs may have messages of its own.
+    if (type == QtWarningMsg && text.startsWith(DisplayLost)) {
+        if (const std::function<void()> handler = std::exchange(get().displayLostHandler_, {}))
+            handler();
+    }
 }

@@ -80,8 +80,8 @@ bool BaseCoreApplication::shutDown()
     emit saveConfiguration();
     const Result written = XmlOptions::file().isEmpty() ? Result::success() : XmlOptions::write();
     if (!written) {
-        Debug::line(0, "BaseCoreApplication::shutDown - unable to write the settings to ", XmlOptions::file(), ": ",
-                    written.cause());
+        Debug::error("BaseCoreApplication::shutDown - unable to write the settings to ", XmlOptions::file(), ": ",
+                     written.cause());
     }
 
     delete std::exchange(applicationManager_, nullptr);

@@ -32,7 +32,7 @@ public:
     void exec();
 
     /// Writes the settings, and then lets a waiting successor start. False when something could not be written,
-    /// which a line at trace level 0 reports. Only the first call acts; the destructor makes it if nobody did.
+    /// which a line on standard error reports. Only the first call acts; the destructor makes it if nobody did.
     virtual bool shutDown();
 
     virtual void usage() const = 0;

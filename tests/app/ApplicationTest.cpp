@@ -9,10 +9,13 @@
 #include "app/window/MainWindow.h"
 #include "app/window/RecentImagesMenu.h"
 #include "digitizer/data/ImageRecordList.h"
+#include "foundation/Debug.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/Singleton.h"
 #include "foundation/XmlOptions.h"
 #include "support/FullDisk.h"
 #include "support/ModalScript.h"
+#include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
 #include "support/StoredRecords.h"
 #include "widgets/dialogs/InformationDialog.h"
@@ -299,6 +302,96 @@ private slots:
 
         application_->saveAction()->trigger();
         QCOMPARE(onDisk(), QStringList({"a.png 0 2", "b.png 0 0"}));
+    }
+
+    void aQuitThatCannotWriteLetsTheUserStay_data()
+    {
+        QTest::addColumn<bool>("quitAnyway");
+        QTest::newRow("stay") << false;
+        QTest::newRow("quit anyway") << true;
+    }
+
+    void aQuitThatCannotWriteLetsTheUserStay()
+    {
+        QFETCH(bool, quitAnyway);
+        start({"a.png 0 1"});
+        addMarker();
+        {
+            const FullDisk fullDisk;
+            const QString cause = homeFile("probe").write(QByteArray(100, 'x')).cause();
+            script_->then<WarningDialog>([&](WarningDialog& dialog) {
+                QVERIFY2(dialog.text().contains(XmlOptions::file()) && dialog.text().contains(cause),
+                         qPrintable(dialog.text()));
+                QVERIFY(window().isVisible());
+                QCOMPARE(dialog.cancelButton()->text(), "Stay");
+                QVERIFY(dialog.cancelButton()->isDefault());
+                (quitAnyway ? dialog.okButton() : dialog.cancelButton())->click();
+            });
+            application_->quitAction()->trigger();
+        }
+        QVERIFY(script_->isDone());
+
+        if (quitAnyway) {
+            application_->exec();
+            QVERIFY(!application_->shutDown());
+            QCOMPARE(onDisk(), QStringList{"a.png 0 1"});
+            return;
+        }
+
+        // The next quit finds the disk repaired, and writes the records once, before the settings.
+        QCOMPARE(shown(), "a.png 0 2");
+        Debug::setLevel(1);
+        OutputCapture output;
+        application_->quitAction()->trigger();
+        application_->exec();
+        QVERIFY(application_->shutDown());
+        Debug::setLevel(0);
+        const QString traces = output.finish();
+        QCOMPARE(traces.count("ImageRecordList::write"), 1);
+        QCOMPARE(traces.count("XmlOptions::write."), 1);
+        QVERIFY(traces.indexOf("ImageRecordList::write") < traces.indexOf("XmlOptions::write."));
+        QCOMPARE(onDisk(), QStringList{"a.png 0 2"});
+    }
+
+    void aQuitThatNobodyAskedForTellsAFailureOnStandardError_data()
+    {
+        QTest::addColumn<bool>("byQt");
+        QTest::newRow("a signal or a successor") << false;
+        QTest::newRow("Qt, as at the end of the session") << true;
+    }
+
+    void aQuitThatNobodyAskedForTellsAFailureOnStandardError()
+    {
+        QFETCH(bool, byQt);
+        start({"a.png 0 1"});
+        addMarker();
+
+        // Unlike missing permissions, a directory is in the way of root too.
+        QVERIFY(XmlOptions::file().remove());
+        makeFile(".dravinoterc/in the way");
+        OutputCapture errors(stderr);
+        if (byQt)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        else
+            application_->quit();
+        application_->exec();
+        QVERIFY(!application_->shutDown());
+        const QString said = errors.finish();
+        QVERIFY2(said.count("unable to save to " + XmlOptions::file()) == 1, qPrintable(said));
+    }
+
+    void aLostDisplayLeavesTheRecordsWritten()
+    {
+        start({"a.png 0 1"});
+        addMarker();
+        OutputCapture errors(stderr);
+        ErrorHandler::Throw(QtWarningMsg, "QXcbConnection: some other trouble");
+        QCOMPARE(onDisk(), QStringList{"a.png 0 1"});
+
+        // The platform says this, and then ends the process.
+        ErrorHandler::Throw(QtWarningMsg, "The X11 connection broke (error 1). Did the X11 server die?");
+        QCOMPARE(onDisk(), QStringList{"a.png 0 2"});
+        QVERIFY(errors.finish().contains("warning: The X11 connection broke"));
     }
 
     void exitStoresWhatIsShown()

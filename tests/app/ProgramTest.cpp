@@ -242,6 +242,7 @@ private slots:
 
         const QByteArray dialog = "InformationDialog::InformationDialog";
         QTest::newRow("idle") << SIGINT << QStringList{"größe.png"} << QByteArray("_showStored");
+        QTest::newRow("a closed terminal") << SIGHUP << QStringList{"größe.png"} << QByteArray("_showStored");
         QTest::newRow("in a dialog") << SIGTERM << QStringList{"missing.png"} << dialog;
         QTest::newRow("in a dialog before the event loop")
             << SIGTERM << QStringList{"--no-server", "missing.png"} << dialog;
@@ -258,6 +259,16 @@ private slots:
         QCOMPARE(run.stop(number), 0);
         QVERIFY(run.output().contains("interrupt - Recieved signal " + QByteArray::number(number) + '\n'));
         QVERIFY(isStored(homeFile(arguments.back())));
+    }
+
+    void aHangUpThatWasIgnoredAtTheStartStaysIgnored()
+    {
+        ChildProcess run("nohup", {DRAVINOTE_EXECUTABLE, image_});
+        QVERIFY(run.waitFor(shows(image_)));
+        run.sendSignal(SIGHUP);
+        QCOMPARE(run.stop(), 0);
+        QVERIFY(run.output().contains("interrupt - Recieved signal " + QByteArray::number(SIGTERM) + '\n'));
+        QVERIFY(!run.output().contains("interrupt - Recieved signal " + QByteArray::number(SIGHUP) + '\n'));
     }
 
     void aSignalEndsAStartThatIsUnderWay()
@@ -280,7 +291,9 @@ private slots:
         QVERIFY(XmlOptions::file().remove());
         makeFile(".dravinoterc/in the way");
         QCOMPARE(run.stop(), 1);
-        QVERIFY(run.output().contains("unable to write the settings to " + XmlOptions::file().toUtf8()));
+        for (const QByteArray& failure :
+             {QByteArray("unable to save to "), QByteArray("unable to write the settings to ")})
+            QVERIFY2(run.errors().contains(failure + XmlOptions::file().toUtf8()), run.errors());
     }
 };
 

@@ -47,6 +47,12 @@ Desktop::~Desktop()
     qunsetenv("DISPLAY");
 }
 
+void Desktop::endServer()
+{
+    server_->stop();
+    windowManager_.reset();
+}
+
 QImage Desktop::screenshot() const
 {
     return Pixels::readWindowDump(directory_.filePath("Xvfb_screen0"));

@@ -19,6 +19,9 @@ public:
     ~Desktop();
     Q_DISABLE_COPY_MOVE(Desktop)
 
+    /// Ends the X server under its programs, which lose their display. Nothing can be shown after this.
+    void endServer();
+
     QImage screenshot() const;
     /// The text that a program offers on the clipboard; empty when none does.
     QString clipboard() const;

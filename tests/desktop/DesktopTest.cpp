@@ -8,6 +8,7 @@
 #include "support/ChildProcess.h"
 #include "support/SandboxTest.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -129,14 +130,29 @@ class DesktopTest : public SandboxTest
         setReferencePoint(plot_.frame().topLeft(), Plot::Left, Plot::Top);
     }
 
-    /// The default error is a fifth of the value, and so is the plot's.
-    void markDotsWithErrors()
+    void markDots()
     {
         for (const QPoint& dot : plot_.dots()) {
             clickPlot(dot);
             waitForPointAt(dot);
         }
+    }
+
+    /// The default error is a fifth of the value, and so is the plot's.
+    void markDotsWithErrors()
+    {
+        markDots();
         desktop_->choose("Edit", "Add Default Statistical Errors");
+    }
+
+    /// What the next run shows.
+    qsizetype storedMarkers()
+    {
+        Run next;
+        const qsizetype markers = arrayOf(copyTable(), "x").size();
+        desktop_->press({"alt+F4"});
+        verifyEnds(next);
+        return markers;
     }
 
     /// Once for each run: the clipboard is empty again only when the run that filled it has ended.
@@ -216,6 +232,35 @@ private slots:
         markDotsWithErrors();
         compareWithTruth(copyTable());
         quit(run);
+    }
+
+    void closingTheWindowWithoutAPlaceToSaveLetsTheUserStay()
+    {
+        Run run({Plot::FileName});
+        setFrame();
+        QVERIFY(XmlOptions::file().remove());
+        makeFile(".dravinoterc/in the way");
+        desktop_->press({"alt+F4"});
+        desktop_->click("Stay");
+        markDots();
+
+        QVERIFY(QDir(XmlOptions::file()).removeRecursively());
+        desktop_->press({"alt+F4"});
+        verifyEnds(run);
+        QCOMPARE(storedMarkers(), plot_.dots().size());
+    }
+
+    void aLostDisplayKeepsTheUnsavedMarkers()
+    {
+        Run run({Plot::FileName});
+        setFrame();
+        markDots();
+        desktop_->endServer();
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY(run.takeErrors().contains("The X11 connection broke"));
+
+        desktop_.emplace();
+        QCOMPARE(storedMarkers(), plot_.dots().size());
     }
 
     void aSecondStartEndsAndAReplacementTakesOverUnsavedMarkers()

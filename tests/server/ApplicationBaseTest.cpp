@@ -145,12 +145,13 @@ private slots:
     {
         XmlOptions::setFile(File("rc").addPath(makeFile("not a directory")));
         bool written = true;
-        const QString output = outputOf([&] {
+        OutputCapture errors(stderr);
+        {
             Program program;
             written = program.shutDown();
-        });
+        }
         QVERIFY(!written);
-        QCOMPARE(output.count(XmlOptions::file()), 1);
+        QCOMPARE(errors.finish().count(XmlOptions::file()), 1);
     }
 
     void theAboutTextLeavesOutWhatIsEmpty()

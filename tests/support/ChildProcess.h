@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <utility>
 
 /// How many milliseconds a test waits for what takes a moment on an idle machine, and much longer under sanitizers on
 /// a busy one.
@@ -23,6 +24,12 @@ public:
     /// All that it has written so far, to standard output and to standard error.
     const QByteArray& output() { return output_ += process_.readAllStandardOutput(); }
     const QByteArray& errors() { return errors_ += process_.readAllStandardError(); }
+    /// What it has written to standard error so far, which is then forgotten.
+    QByteArray takeErrors()
+    {
+        errors();
+        return std::exchange(errors_, {});
+    }
 
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     void sendSignal(int number);

@@ -43,7 +43,6 @@ ImageRecordList::ImageRecordList(QObject* parent) : QObject(parent), Counter("Im
 {
     Debug::entry();
     onConfigurationChanged(this, &ImageRecordList::_updateConfiguration);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &ImageRecordList::_saveConfiguration);
     _updateConfiguration();
 
     thread_.setCheckDuplicates(false);
@@ -179,15 +178,6 @@ void ImageRecordList::_updateConfiguration()
     Debug::entry();
     _setDBFile(XmlOptions::get().text(Setting::RC_FILE));
     _setMaxSize(XmlOptions::get().get<int>(Setting::DB_SIZE));
-}
-
-void ImageRecordList::_saveConfiguration()
-{
-    Debug::entry();
-    const Result result = write();
-    finalWriteFailed_ = !result;
-    if (finalWriteFailed_)
-        Debug::line(0, "ImageRecordList::_saveConfiguration - unable to write to ", dbFile_, ": ", result.cause());
 }
 
 bool ImageRecordList::_setDBFile(const File& file)

@@ -13,8 +13,8 @@
 
 /// The record database: every image record, kept in the element "ImageList" of the resource file (RC_FILE).
 ///
-/// It loads itself when it is made and writes itself when the application is about to quit. Other instances of the
-/// program may share the file: a write carries over this instance's changes only, and leaves theirs.
+/// It loads itself when it is made, and is written when the application asks. Other instances of the program may share
+/// the file: a write carries over this instance's changes only, and leaves theirs.
 class ImageRecordList : public QObject, private Counter
 {
     Q_OBJECT
@@ -66,8 +66,6 @@ public:
     /// does. What was changed here and not written yet stays, and so does the record `shown`, whose changes are not
     /// stored yet. A missing file has nothing to take in.
     Result refresh(const ImageRecord& shown = ImageRecord());
-    /// True when the write at quit has failed. It has then said so at trace level 0.
-    bool finalWriteFailed() const { return finalWriteFailed_; }
 
 public slots:
     /// Starts a check in the background, unless one is running. validFilesChecked() follows.
@@ -83,7 +81,6 @@ private:
 
     void _processRecords(const FileRecord::List& records, bool hasInvalidRecords);
     void _updateConfiguration();
-    void _saveConfiguration();
 
     bool _setDBFile(const File& file);
     void _setMaxSize(int size) { maxSize_ = size; }
@@ -101,7 +98,6 @@ private:
     int maxSize_ = -1;
     bool check_ = true;
     bool invalidFilesFound_ = false;
-    bool finalWriteFailed_ = false;
     ValidFileThread thread_;
     ImageRecord::List records_;
     File dbFile_;

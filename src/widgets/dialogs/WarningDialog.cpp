@@ -2,7 +2,7 @@
 
 #include "widgets/icons/IconNames.h"
 
-WarningDialog::WarningDialog(QWidget* parent, const QString& text)
-    : MessageDialog("WarningDialog", parent, OkButton | Separator, IconNames::DialogWarning, text)
+WarningDialog::WarningDialog(QWidget* parent, const QString& text, Flags flags)
+    : MessageDialog("WarningDialog", parent, flags, IconNames::DialogWarning, text)
 {
 }
