@@ -134,7 +134,8 @@ the markers of a picture that has moved, use <b>Change File</b> under
 <li><b>Print Markers</b> shows the table as text to copy.</li>
 <li><b>Export</b> writes your work on this picture into an XML file, to keep or to pass on; the picture itself is not in
 it. <b>Import</b> reads such a file, and asks before it replaces anything.</li>
-<li><b>Exit</b> saves your work and leaves the program.</li>
+<li><b>Exit</b> saves your work and leaves the program, as closing the window does. If your work cannot be saved, you
+can stay and keep it.</li>
 </ul>
 <h3>Edit</h3>
 <ul>
