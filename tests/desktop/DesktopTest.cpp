@@ -257,7 +257,13 @@ private slots:
         markDots();
         desktop_->endServer();
         QCOMPARE(run.exitCode(), 1);
-        QVERIFY(run.takeErrors().contains("The X11 connection broke"));
+
+        // Qt ends the process from inside the X library, which leaves memory to a leak checker. Anything else is a
+        // fault.
+        const QByteArray errors = run.takeErrors();
+        QVERIFY2(errors.startsWith("ErrorHandler::Throw - warning: The X11 connection broke"), errors);
+        for (const char* fault : {"ERROR: AddressSanitizer", "runtime error", "unable to save"})
+            QVERIFY2(!errors.contains(fault), errors);
 
         desktop_.emplace();
         QCOMPARE(storedMarkers(), plot_.dots().size());
