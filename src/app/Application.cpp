@@ -17,7 +17,6 @@
 #include "widgets/icons/IconNames.h"
 
 #include <QApplication>
-#include <QThread>
 
 #include <utility>
 
@@ -341,14 +340,12 @@ void Application::_writeUnasked()
     const Result result = recordList_->write();
     lastWrite_ = result ? LastWrite::Written : LastWrite::Failed;
     if (!result)
-        Debug::error("Application - unable to save to ", recordList_->dbFile(), ": ", result.cause());
+        Debug::error("Application::_writeUnasked - unable to save to ", recordList_->dbFile(), ": ", result.cause());
 }
 
 /// Qt ends the process when this returns. The display is gone, and the database's signals would reach widgets.
 void Application::_writeAsDisplayEnds()
 {
-    if (QThread::currentThread() != thread())
-        return;
     Debug::entry();
     const QSignalBlocker blocker(recordList_);
     _writeUnasked();

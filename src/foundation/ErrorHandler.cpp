@@ -2,6 +2,9 @@
 
 #include "foundation/Debug.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +66,11 @@ void ErrorHandler::Throw(QtMsgType type, const char* message)
     if (type != QtDebugMsg && std::ranges::none_of(std::as_const(get().disabledMessages_), matches))
         report(type == QtWarningMsg ? "warning" : "unknown");
 
-    // Taken out first: what it runs may have messages of its own.
-    if (type == QtWarningMsg && text.startsWith(DisplayLost)) {
+    // Only the GUI thread may write, and the handler waits for it. Taken out first: what it runs may have messages of
+    // its own.
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool isGuiThread = application && QThread::currentThread() == application->thread();
+    if (type == QtWarningMsg && isGuiThread && text.startsWith(DisplayLost)) {
         if (const std::function<void()> handler = std::exchange(get().displayLostHandler_, {}))
             handler();
     }

@@ -20,8 +20,8 @@ public:
     /// Drops the messages that contain this text.
     void disableMessage(const QString& text) { disabledMessages_.append(text); }
 
-    /// Runs, once, when Qt tells that the connection to the display has broken, right before it ends the process. It
-    /// may neither use the display nor run the event loop. An empty function removes it.
+    /// Runs, once and in the GUI thread, when Qt tells that the connection to the display has broken, right before it
+    /// ends the process. It may neither use the display nor run the event loop. An empty function removes it.
     void setDisplayLostHandler(std::function<void()> handler) { displayLostHandler_ = std::move(handler); }
 
 private:

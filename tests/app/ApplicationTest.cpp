@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace {
@@ -380,16 +382,28 @@ private slots:
         QVERIFY2(said.count("unable to save to " + XmlOptions::file()) == 1, qPrintable(said));
     }
 
+    void aLostDisplayLeavesTheRecordsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("the connection's error")
+            << QByteArray("The X11 connection broke (error 1). Did the X11 server die?");
+        QTest::newRow("the library's input error") << QByteArray("The X11 connection broke: I/O error (code 1)");
+    }
+
     void aLostDisplayLeavesTheRecordsWritten()
     {
+        QFETCH(QByteArray, message);
         start({"a.png 0 1"});
         addMarker();
         OutputCapture errors(stderr);
         ErrorHandler::Throw(QtWarningMsg, "QXcbConnection: some other trouble");
+
+        // Only the GUI thread may write, and another thread's message leaves the handler to it.
+        std::thread([&] { ErrorHandler::Throw(QtWarningMsg, message.constData()); }).join();
         QCOMPARE(onDisk(), QStringList{"a.png 0 1"});
 
         // The platform says this, and then ends the process.
-        ErrorHandler::Throw(QtWarningMsg, "The X11 connection broke (error 1). Did the X11 server die?");
+        ErrorHandler::Throw(QtWarningMsg, message.constData());
         QCOMPARE(onDisk(), QStringList{"a.png 0 2"});
         QVERIFY(errors.finish().contains("warning: The X11 connection broke"));
     }

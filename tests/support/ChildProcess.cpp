@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <csignal>
+
 #include <sys/prctl.h>
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables)
@@ -10,7 +12,11 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     for (const auto& [name, value] : variables.asKeyValueRange())
         environment.insert(name, value);
     process_.setProcessEnvironment(environment);
-    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A hang-up that the test's own runner ignores would be ignored by the program too.
+    process_.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::signal(SIGHUP, SIG_DFL);
+    });
     process_.start(program, arguments);
     if (!process_.waitForStarted(Patience))
         errors_ = "cannot start " + program.toUtf8();
