@@ -382,9 +382,9 @@ void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const Key& kept)
     std::set<Key> remaining;
     for (const ImageRecord& record : merged)
         remaining.insert(keyOf(record));
-    std::set<Key> stored;
+    RecordMap stored;
     for (const ImageRecord& record : inFile)
-        stored.insert(keyOf(record));
+        stored.emplace(keyOf(record), record);
 
     // Those that are gone were removed by another instance.
     for (const ImageRecord& record : std::as_const(records_)) {
@@ -398,9 +398,14 @@ void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const Key& kept)
             unwritten_.erase(keyOf(record));
     }
 
+    // The record kept is behind the file when the file has other data for it: the next look without it takes them.
+    const auto keptInFile = stored.find(kept);
+    const auto keptHere =
+        std::ranges::find_if(merged, [&](const ImageRecord& record) { return keyOf(record) == kept; });
+    behindFile_ = keptInFile != stored.end() && keptHere != merged.end() && !keptHere->hasSameData(keptInFile->second);
+
     const bool changed = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
     records_ = merged;
-    behindFile_ = false;
     if (changed)
         emit contentsChanged();
 }

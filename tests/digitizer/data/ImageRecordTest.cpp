@@ -198,12 +198,14 @@ private slots:
         second.remove(File("/removed"), 0);
         QVERIFY(second.write());
 
-        // The record on screen is kept as it is held: its changes are stored only when it is left.
+        // The record on screen is kept as it is held: its changes are stored only when it is left. When it is left
+        // unchanged, as after a cancelled choice, the next look takes the other's data in all the same.
         const QSignalSpy changed(&first, &ImageRecordList::contentsChanged);
         QVERIFY(first.refresh(record("/shown", 1)));
         QCOMPARE(summary(first.records()), "shown1 theirs3 mine2 new3");
         QVERIFY(first.refresh());
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(summary(first.records()), "shown3 theirs3 mine2 new3");
+        QCOMPARE(changed.size(), 2);
         QVERIFY(first.write());
         QCOMPARE(storedInFile(), "shown3 theirs3 mine2 new3");
 
