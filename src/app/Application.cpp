@@ -178,7 +178,7 @@ void Application::_open()
         return;
 
     // Another instance may have stored versions of it since; the record on screen is stored only once one is chosen.
-    _takeInStored(mainWindow_->hasImageRecord() ? mainWindow_->imageRecord() : ImageRecord());
+    _takeInStored(_shown());
     if (!recordList_->contains(file, 0)) {
         open(ImageRecord(file, 0));
         return;
@@ -193,7 +193,9 @@ void Application::_open()
 
     options.set(Setting::DUPLICATION_MODE, dialog.mode());
 
-    // An imported version that is only shown so far must count as taken.
+    // Versions that another instance has stored while the user chose count too. An imported version that is only
+    // shown so far must count as taken.
+    _takeInStored(_shown());
     _storeShown();
     const int freeVersion = recordList_->firstFreeVersion(file);
     open(ImageRecord(file, dialog.mode() == DuplicateImageDialog::OpenExisting ? freeVersion - 1 : freeVersion));
@@ -275,6 +277,12 @@ void Application::_takeInStored(const ImageRecord& shown)
 {
     if (const Result result = recordList_->refresh(shown); !result)
         Debug::line(1, "Application::_takeInStored - unable to read ", recordList_->dbFile(), ": ", result.cause());
+}
+
+/// The empty record when the window shows none.
+ImageRecord Application::_shown()
+{
+    return mainWindow_->hasImageRecord() ? mainWindow_->imageRecord() : ImageRecord();
 }
 
 /// Into the database's memory; nothing is written.

@@ -74,6 +74,7 @@ private:
     void _installActions();
     void _showFirstImage();
     void _showStored(const File& file, int version);
+    ImageRecord _shown();
     void _storeShown();
     /// Takes in what other instances have saved. The record `shown` is kept as this instance holds it.
     void _takeInStored(const ImageRecord& shown);

@@ -83,9 +83,14 @@ void Application::_import()
         return;
 
     ImageRecord imported;
-    if (const Result result = readRecord(file, imported); !result)
+    if (const Result result = readRecord(file, imported); !result) {
         _warn(tr("Unable to import '%1': %2"), file, result.cause());
-    else if (!mainWindow_->hasImageRecord())
+        return;
+    }
+
+    // The versions that are offered and counted include those that other instances have stored since.
+    _takeInStored(_shown());
+    if (!mainWindow_->hasImageRecord())
         _importIntoEmptyWindow(imported);
     else if (!imported.path().exists())
         _importWithoutImage(imported);
@@ -134,6 +139,8 @@ void Application::_importAsChosen(const ImageRecord& imported)
     }
 
     _save();
+    // A write leaves the records in memory as they were, without what other instances have stored meanwhile.
+    _takeInStored(ImageRecord());
     // Without a version 0 there is no newest version to replace, and the record becomes version 0.
     const int freeVersion = recordList_->firstFreeVersion(imported.path());
     _storeAndShow(imported, dialog.mode() == Mode::AddNew ? freeVersion : std::max(freeVersion - 1, 0));

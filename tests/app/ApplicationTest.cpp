@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <functional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -150,11 +151,13 @@ class ApplicationTest : public SandboxTest
     }
 
     /// An empty text accepts what is selected. The offer lists the buttons' first two words, the selected one in
-    /// brackets.
+    /// brackets. What happens `meanwhile` happens while the dialog is open.
     template <typename Dialog>
-    void willChoose(const QString& text, const QString& offer)
+    void willChoose(const QString& text, const QString& offer, const std::function<void()>& meanwhile = {})
     {
         script_->then<Dialog>([=](Dialog& dialog) {
+            if (meanwhile)
+                meanwhile();
             QStringList offered;
             QRadioButton* wanted = nullptr;
             for (auto* button : dialog.template findChildren<QRadioButton*>()) {
@@ -568,23 +571,92 @@ private slots:
         QVERIFY(!QFileInfo(XmlOptions::file()).isFile());
     }
 
+    void whatIsShownIsWhatAnotherInstanceSaved_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("whileAsked");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("stored");
+
+        using List = QStringList;
+        const List before{"a.png 0 1", "b.png 0 1"};
+        const QString existing = "Open existing";
+        const QString create = "Create a";
+        const QString asNew = "Import as";
+        const QString over = "Replace existing";
+        QTest::newRow("recent") << "b.png 0 3" << false << "recent"
+                                << "b.png" << QString() << "b.png 0 3" << List{"a.png 0 1", "b.png 0 3"};
+        QTest::newRow("open") << "b.png 0 3" << false << "open"
+                              << "b.png" << existing << "b.png 0 3" << List{"a.png 0 1", "b.png 0 3"};
+        QTest::newRow("open a new version")
+            << "b.png 1 4" << false << "open"
+            << "b.png" << create << "b.png 2 0" << before + List{"b.png 1 4", "b.png 2 0"};
+        QTest::newRow("open a new version, theirs saved meanwhile")
+            << "b.png 1 4" << true << "open"
+            << "b.png" << create << "b.png 2 0" << before + List{"b.png 1 4", "b.png 2 0"};
+        QTest::newRow("open the newest, theirs saved meanwhile")
+            << "b.png 1 4" << true << "open"
+            << "b.png" << existing << "b.png 1 4" << before + List{"b.png 1 4"};
+        QTest::newRow("open, theirs of what was shown")
+            << "a.png 0 3" << false << "open"
+            << "b.png" << create << "b.png 1 0" << List{"a.png 0 3", "b.png 0 1", "b.png 1 0"};
+        QTest::newRow("import as new") << "b.png 1 4" << false << "import"
+                                       << "b.png" << asNew << "b.png 2 9" << before + List{"b.png 1 4", "b.png 2 9"};
+        QTest::newRow("import as new, theirs saved meanwhile")
+            << "b.png 1 4" << true << "import"
+            << "b.png" << asNew << "b.png 2 9" << before + List{"b.png 1 4", "b.png 2 9"};
+        QTest::newRow("import over the newest") << "b.png 1 4" << false << "import"
+                                                << "b.png" << over << "b.png 1 9" << before + List{"b.png 1 9"};
+        QTest::newRow("import over the only one, theirs")
+            << "<b>R&D.png 0 4" << false << "import"
+            << "<b>R&D.png" << over << "<b>R&D.png 0 9" << List{"<b>R&D.png 0 9"} + before;
+        QTest::newRow("reload after an open that was let be")
+            << "a.png 0 3" << false << "reload"
+            << "b.png" << QString() << "a.png 0 3" << List{"a.png 0 3", "b.png 0 1"};
+    }
+
     void whatIsShownIsWhatAnotherInstanceSaved()
     {
+        QFETCH(QString, theirs);
+        QFETCH(bool, whileAsked);
+        QFETCH(QString, command);
+        QFETCH(QString, image);
+        QFETCH(QString, choice);
         start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
-        ImageRecordList other;
-        other.add(recordsFrom({"b.png 0 3"}).front());
-        QVERIFY(other.write());
-        application_->open(ImageRecord(homeFile("b.png")));
-        QCOMPARE(shown(), "b.png 0 3");
+        const std::function<void()> theyStore = [this, theirs] {
+            ImageRecordList other;
+            other.add(recordsFrom({theirs}).front());
+            QVERIFY(other.write());
+        };
+        const std::function<void()> meanwhile = whileAsked ? theyStore : nullptr;
+        if (!whileAsked)
+            theyStore();
 
-        // The versions that it counts include the other's, and it saves nothing over them.
-        other.add(recordsFrom({"b.png 1 4"}).front());
-        QVERIFY(other.write());
-        willPick(homeFile("b.png"));
-        willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
-        application_->openAction()->trigger();
-        QCOMPARE(shown(), "b.png 2 0");
-        QCOMPARE(onDisk(), QStringList({"a.png 0 1", "b.png 0 3", "b.png 1 4"}));
+        if (command == "recent") {
+            application_->open(ImageRecord(homeFile(image)));
+        } else if (command == "open") {
+            willPick(homeFile(image));
+            willChoose<DuplicateImageDialog>(choice, "[Open existing]|Create a", meanwhile);
+            application_->openAction()->trigger();
+        } else if (command == "import") {
+            willPick(recordFile({image + " 0 9"}));
+            willChoose<ImportImageDialog>(choice, "Replace current|Replace existing|Import as", meanwhile);
+            application_->importAction()->trigger();
+        } else {
+            willPick(homeFile(image));
+            script_->then<DuplicateImageDialog>([](QDialog& dialog) { dialog.reject(); });
+            application_->openAction()->trigger();
+            willAnswer("Discard changes to 'a.png' ?", true);
+            application_->reloadAction()->trigger();
+        }
+        QTEST(shown(), "shown");
+
+        // Nothing is saved over their work.
+        application_->saveAction()->trigger();
+        QTEST(onDisk(), "stored");
     }
 
     void fileNamesAreNotTakenForMarkup()
