@@ -5,6 +5,7 @@
 #include "foundation/XmlOptions.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -23,6 +24,19 @@ File candidateIn(const File& directory, const File& name)
     if (directory.isEmpty())
         return {};
     return directory.startsWith(':') ? name.addPath(directory) : directory.find(name);
+}
+
+/// Null when the file cannot be read. A name may come from somebody else's record, and a pipe or a device in its
+/// place is never read: the read would wait for ever. The compiled-in icons are no such thing.
+QPixmap pixmapFrom(const QString& name)
+{
+    if (name.startsWith(':'))
+        return QPixmap(name);
+
+    QFile device;
+    if (name.isEmpty() || !File(name).openForReading(device))
+        return {};
+    return QPixmap::fromImage(QImageReader(&device).read());
 }
 
 Base::IconCacheItem itemFrom(const QIcon& icon, const QString& origin)
@@ -76,7 +90,7 @@ Base::IconCacheItem IconEngine::_find(const QString& name, Options options)
     if (name.isEmpty())
         return itemFrom(QIcon(), name);
     if (QFileInfo(name).isAbsolute())
-        return itemFrom(QIcon(QPixmap(name)), name);
+        return itemFrom(QIcon(pixmapFrom(name)), name);
 
     const QString themeName = File(name).truncatedName();
     if (options.testFlag(FromTheme) && QIcon::hasThemeIcon(themeName))
@@ -93,7 +107,7 @@ Base::IconCacheItem IconEngine::_findInPixmapPath(const QString& name)
     QList<QSize> sizes;
     for (const QString& directory : std::as_const(pixmapPath_)) {
         const File candidate = candidateIn(directory, name);
-        const QPixmap pixmap(candidate);
+        const QPixmap pixmap = pixmapFrom(candidate);
         if (pixmap.isNull() || sizes.contains(pixmap.size()))
             continue;
         item.addPixmap(pixmap);

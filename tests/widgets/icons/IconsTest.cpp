@@ -1,8 +1,10 @@
 #include "foundation/XmlOptions.h"
 #include "support/SandboxTest.h"
+#include "support/WaitingPipe.h"
 #include "widgets/icons/IconEngine.h"
 #include "widgets/icons/IconNames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -76,6 +78,34 @@ private slots:
         makeFile("broken/probe.png", "no image");
         setPixmapPath({homeFile("missing"), homeFile("broken"), homeFile("a"), homeFile("b"), homeFile("c")});
         QCOMPARE(originOf("probe.png"), QStringList({first, larger}));
+    }
+
+    /// With the name empty, the pipe's own path is asked for.
+    void aPipeIsNotReadForEver_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pipe");
+        QTest::newRow("absolute") << QString() << "own-pipe.png";
+        QTest::newRow("in the pixmap path") << "piped.png"
+                                            << "pipes/piped.png";
+    }
+    void aPipeIsNotReadForEver()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pipe);
+        const File path = homeFile(pipe);
+        QVERIFY(QDir().mkpath(path.path()));
+        if (name.isEmpty())
+            name = path;
+        else
+            setPixmapPath({path.path()});
+
+        QByteArray image;
+        QBuffer buffer(&image);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage(20, 20, QImage::Format_RGB32).save(&buffer, "PNG"));
+        const WaitingPipe waiting(path, image);
+        QVERIFY(waiting.isMade());
+        QVERIFY(IconEngine::get(name).isNull());
     }
 
     void missesStayCachedUntilThePathChanges()
