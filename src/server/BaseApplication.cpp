@@ -11,6 +11,7 @@
 #include "widgets/icons/IconNames.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -177,8 +178,9 @@ void BaseApplication::_applyDesktopFonts()
 {
     bool found = false;
     for (const char* name : DesktopFontFiles) {
+        // The settings read whatever is there, and a pipe or a device would keep the start waiting.
         const File file(Util::home() + name);
-        if (!file.exists())
+        if (!QFileInfo(file).isFile())
             continue;
 
         QSettings settings(file, QSettings::IniFormat);

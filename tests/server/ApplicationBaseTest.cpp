@@ -7,6 +7,7 @@
 #include "support/ModalScript.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
+#include "support/WaitingPipe.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -239,6 +240,19 @@ private slots:
         QApplication::setFont(QFont("Set Aside", 21), "QTextEdit");
         program.setUseFixedFonts(true);
         QCOMPARE(family("QTextEdit"), "Set Aside");
+    }
+
+    void aFontFileThatIsNoFileIsNotRead()
+    {
+        const auto restore = qScopeGuard([font = QApplication::font()] { QApplication::setFont(font); });
+        makeFile(".kde4/share/config/kdeglobals", "[General]\nfont=Loser,9\n");
+        QVERIFY(QDir().mkpath(homeFile(".kde/share/config")));
+        WaitingPipe pipe(homeFile(".kde/share/config/kdeglobals"), "[General]\nfont=Desktop,13\n");
+        QVERIFY(pipe.isMade());
+        Program program;
+        emit program.configurationChanged();
+        QCOMPARE(pipe.finish(), 0);
+        QCOMPARE(QApplication::font().family(), "Loser");
     }
 
     void busyShowsTheWaitCursorUntilIdle()

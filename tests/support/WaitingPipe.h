@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <atomic>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-/// A named pipe whose writer hands the content to the first reader, and waits for one. A program that reads the pipe
-/// gets the content instead of waiting for ever, so that a test that reads it by mistake fails rather than hangs.
+/// A named pipe whose writer hands the content to each reader in turn, and waits for the next. A program that reads
+/// the pipe by mistake gets the content instead of waiting for ever, so that its test fails rather than hangs.
 class WaitingPipe
 {
 public:
@@ -21,31 +22,43 @@ public:
         if (!isMade_)
             return;
         writer_ = std::thread([this, content] {
-            if (const int descriptor = ::open(path_.constData(), O_WRONLY); descriptor >= 0) {
-                const ssize_t written = ::write(descriptor, content.constData(), content.size());
-                static_cast<void>(written);
+            while (!done_) {
+                const int descriptor = ::open(path_.constData(), O_WRONLY);
+                if (descriptor < 0)
+                    return;
+                if (!done_) {
+                    ++readers_;
+                    const ssize_t written = ::write(descriptor, content.constData(), content.size());
+                    static_cast<void>(written);
+                }
                 ::close(descriptor);
             }
         });
     }
 
-    /// Lets the writer go if nobody has read the pipe.
-    ~WaitingPipe()
-    {
-        if (!isMade_)
-            return;
-        const int reader = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
-        writer_.join();
-        if (reader >= 0)
-            ::close(reader);
-    }
+    ~WaitingPipe() { finish(); }
 
     Q_DISABLE_COPY_MOVE(WaitingPipe)
 
     bool isMade() const { return isMade_; }
 
+    /// Lets the writer go, and tells how many times the pipe was opened for reading.
+    int finish()
+    {
+        if (!writer_.joinable())
+            return readers_;
+        done_ = true;
+        const int reader = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        writer_.join();
+        if (reader >= 0)
+            ::close(reader);
+        return readers_;
+    }
+
 private:
     QByteArray path_;
     bool isMade_;
+    std::atomic<bool> done_ = false;
+    std::atomic<int> readers_ = 0;
     std::thread writer_;
 };

@@ -103,9 +103,10 @@ private slots:
         QByteArray image;
         QBuffer buffer(&image);
         QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage(20, 20, QImage::Format_RGB32).save(&buffer, "PNG"));
-        const WaitingPipe waiting(path, image);
+        WaitingPipe waiting(path, image);
         QVERIFY(waiting.isMade());
         QVERIFY(IconEngine::get(name).isNull());
+        QCOMPARE(waiting.finish(), 0);
     }
 
     void missesStayCachedUntilThePathChanges()
