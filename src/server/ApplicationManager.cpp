@@ -144,6 +144,8 @@ ApplicationManager::~ApplicationManager()
 
     // The port is free by the time that anybody learns of the loss of this server.
     server_->close();
+    for (Client* client : std::as_const(clients_))
+        client->setInputBudget(nullptr);
     client_->socket()->disconnect(this);
     delete client_;
     delete server_;

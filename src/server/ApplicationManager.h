@@ -3,6 +3,7 @@
 #include "foundation/CommandLineParser.h"
 #include "foundation/Counter.h"
 #include "server/Client.h"
+#include "server/InputBudget.h"
 #include "server/ServerCommand.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class QTcpServer;
@@ -100,6 +102,8 @@ private:
     /// @{
     void _initializeServer();
     void _newConnection();
+    bool _admit(const PeerAccount& account, qintptr descriptor);
+    bool _closeOldestSilent(const std::function<bool(const Client*)>& isCandidate);
     void _clientConnectionClosed();
     void _redirect(const ServerCommand& command);
     void _redirect(const ServerCommand& command, Client* sender);
@@ -130,6 +134,7 @@ private:
     QTcpServer* server_;
     bool serverInitialized_ = false;
     QList<Client*> clients_;
+    InputBudget inputBudget_;
     Registry registry_;
     /// The instances that were told to quit and are still connected.
     QMultiMap<ApplicationId, Client*> leaving_;

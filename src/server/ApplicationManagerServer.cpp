@@ -8,9 +8,32 @@
 #include <algorithm>
 #include <utility>
 
+#include <sys/resource.h>
+
 namespace Server {
 
 namespace {
+
+/// Another account has an instance for each of its displays, and a start now and then.
+constexpr qsizetype MaximumConnectionsPerAccount = 8;
+
+/// Descriptors that the channel leaves to the rest of the program, to save and open files and to show dialogs.
+constexpr qintptr DescriptorReserve = 128;
+
+/// The system gives the lowest descriptor that is free, so all below a new one are taken.
+bool isInReserve(qintptr descriptor)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    return descriptor >= static_cast<qintptr>(limit.rlim_cur) - DescriptorReserve;
+}
+
+/// Connections of accounts that are not known share one bound, like those of one account.
+bool isOfSameAccount(const Client* client, const PeerAccount& account)
+{
+    return !client->account().isOwn() && client->account().userId() == account.userId();
+}
 
 /// True for the commands that make an instance run, stop or answer.
 bool isOrder(const ServerCommand& command)
@@ -39,14 +62,55 @@ void ApplicationManager::_newConnection()
     if (!socket)
         return;
 
+    const PeerAccount account = PeerAccount::of(*socket, *client_->socket());
+    if (!_admit(account, socket->socketDescriptor())) {
+        Debug::line(1, "ApplicationManager::_newConnection - no room for another account's connection. Closed.");
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+
     auto* client = new Client(this, socket);
-    client->setAccount(PeerAccount::of(*socket, *client_->socket()));
+    client->setAccount(account);
+    client->setInputBudget(&inputBudget_);
     clients_.append(client);
 
     connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));
     // Queued, since any write can find a socket closed: also one in the middle of a loop over the connections.
     connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_clientConnectionClosed,
             Qt::QueuedConnection);
+}
+
+/// Whether a new connection may stay. The connections of each other account are bounded, and so are those whose
+/// account is not known; together they leave the descriptors in reserve to the rest of the program. Where a bound is
+/// reached, the oldest connection that has said nothing makes way, if there is one. The user's own connections always
+/// get in: others make way for them.
+bool ApplicationManager::_admit(const PeerAccount& account, qintptr descriptor)
+{
+    const bool isShort = isInReserve(descriptor);
+    if (account.isOwn()) {
+        if (isShort)
+            _closeOldestSilent([](const Client* client) { return !client->account().isOwn(); });
+        return true;
+    }
+    if (isShort)
+        return false;
+
+    const auto isPeer = [&account](const Client* client) { return isOfSameAccount(client, account); };
+    const auto isOpenPeer = [&isPeer](const Client* client) { return client->isOpen() && isPeer(client); };
+    return std::ranges::count_if(clients_, isOpenPeer) < MaximumConnectionsPerAccount || _closeOldestSilent(isPeer);
+}
+
+bool ApplicationManager::_closeOldestSilent(const std::function<bool(const Client*)>& isCandidate)
+{
+    const auto isSilent = [&](const Client* client) {
+        return client->isOpen() && !client->hasSpoken() && isCandidate(client);
+    };
+    const auto oldest = std::ranges::find_if(clients_, isSilent);
+    if (oldest == clients_.end())
+        return false;
+    (*oldest)->close();
+    return true;
 }
 
 void ApplicationManager::_clientConnectionClosed()
@@ -59,6 +123,7 @@ void ApplicationManager::_clientConnectionClosed()
             continue;
 
         clients_.removeOne(client);
+        client->setInputBudget(nullptr);
         const QList<ApplicationId> ids = registry_.keys(client) + leaving_.keys(client);
         const auto isOfClient = [client](const auto& entry) { return entry.value() == client; };
         registry_.removeIf(isOfClient);

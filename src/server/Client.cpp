@@ -3,7 +3,9 @@
 #include "foundation/Debug.h"
 #include "foundation/XmlDocument.h"
 #include "foundation/XmlNodes.h"
+#include "server/InputBudget.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Server {
@@ -31,6 +33,30 @@ Client::Client(QObject* parent, QTcpSocket* socket) : QObject(parent), Counter("
     connect(socket_, &QTcpSocket::connected, this, &Client::_forgetInput);
     connect(socket_, &QTcpSocket::connected, this, &Client::_sendCommands);
     connect(socket_, &QTcpSocket::readyRead, this, &Client::_readMessage);
+}
+
+Client::~Client()
+{
+    setInputBudget(nullptr);
+}
+
+void Client::setInputBudget(InputBudget* budget)
+{
+    if (budget_) {
+        budget_->change(-pendingSize_);
+        budget_->remove(this);
+    }
+    budget_ = budget;
+    if (budget_) {
+        budget_->add(this);
+        budget_->change(pendingSize_);
+    }
+}
+
+void Client::close()
+{
+    _forgetInput();
+    socket_->abort();
 }
 
 bool Client::sendCommand(const ServerCommand& command)
@@ -65,19 +91,24 @@ bool Client::_readMessage()
 {
     bool hasRead = false;
     while (socket_->isOpen() && socket_->bytesAvailable() > 0) {
-        if (pendingSize_ >= MaximumMessageSize) {
+        const qint64 wanted = std::min(socket_->bytesAvailable(), MaximumMessageSize - pendingSize_);
+        if (wanted <= 0) {
             Debug::line(1, "Client::_readMessage - message too long. Closing.");
-            _forgetInput();
-            socket_->abort();
+            close();
+            break;
+        }
+        if (budget_ && !budget_->take(*this, wanted)) {
+            Debug::line(1, "Client::_readMessage - the connections hold too much input. Closing.");
+            close();
             break;
         }
 
-        const QByteArray bytes = socket_->read(MaximumMessageSize - pendingSize_);
+        const QByteArray bytes = socket_->read(wanted);
         if (bytes.isEmpty())
             break;
 
         hasRead = true;
-        pendingSize_ += bytes.size();
+        _setPendingSize(pendingSize_ + bytes.size());
         buffer_.append(bytes.constData()); // up to a zero byte, which no XML text holds
         _deliverCompleteMessages();
     }
@@ -96,7 +127,10 @@ void Client::_deliverCompleteMessages()
         const qsizetype end = marker + EndMarker.size();
         const QByteArray message = buffer_.mid(start, end - start);
         buffer_.remove(0, end);
-        pendingSize_ = buffer_.size();
+        // What a long message needed goes back at once, not when the connection closes.
+        buffer_.isEmpty() ? buffer_.clear() : buffer_.squeeze();
+        _setPendingSize(buffer_.size());
+        hasSpoken_ = true;
         _deliver(message);
     }
 }
@@ -123,7 +157,14 @@ void Client::_deliver(const QByteArray& message)
 void Client::_forgetInput()
 {
     buffer_.clear();
-    pendingSize_ = 0;
+    _setPendingSize(0);
+}
+
+void Client::_setPendingSize(qsizetype size)
+{
+    if (budget_)
+        budget_->change(size - pendingSize_);
+    pendingSize_ = size;
 }
 
 } // namespace Server

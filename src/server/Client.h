@@ -9,6 +9,8 @@
 
 namespace Server {
 
+class InputBudget;
+
 /// One end of one connection of the single-instance channel. A message is an XML document in UTF-8 that holds the
 /// commands sent together.
 class Client : public QObject, private Counter
@@ -21,6 +23,7 @@ public:
 
     /// The socket is not owned, and must live as long as this is used.
     Client(QObject* parent, QTcpSocket* socket);
+    ~Client() override;
 
     /// No two connections of a process have the same number.
     int id() const { return id_; }
@@ -32,6 +35,16 @@ public:
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);
+
+    /// Unfinished messages are held within the budget, which must outlive this.
+    void setInputBudget(InputBudget* budget);
+    /// The bytes received since the end of the last message.
+    qsizetype pendingSize() const { return pendingSize_; }
+    /// True once a whole message has arrived.
+    bool hasSpoken() const { return hasSpoken_; }
+    bool isOpen() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+    /// Forgets what has arrived and closes the connection at once.
+    void close();
 
     /// True for a connection whose socket is in a state.
     class SameStateFTor
@@ -65,6 +78,7 @@ private:
     void _deliverCompleteMessages();
     void _deliver(const QByteArray& message);
     void _forgetInput();
+    void _setPendingSize(qsizetype size);
 
     int id_;
     QTcpSocket* socket_;
@@ -74,6 +88,8 @@ private:
     QByteArray buffer_;
     /// The bytes received since the end of the last message, those that were dropped included.
     qsizetype pendingSize_ = 0;
+    InputBudget* budget_ = nullptr;
+    bool hasSpoken_ = false;
 };
 
 } // namespace Server

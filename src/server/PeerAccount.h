@@ -28,6 +28,11 @@ public:
     /// True for a peer on another machine.
     bool isElsewhere() const { return isElsewhere_; }
 
+    /// The account's number, where the system has told it.
+    std::optional<unsigned> userId() const;
+    /// True only where the system has told that it is the account of this process.
+    bool isOwn() const;
+
 private:
     explicit PeerAccount(unsigned userId) : userId_(userId) {}
 

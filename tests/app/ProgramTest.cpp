@@ -6,6 +6,7 @@
 #include "server/Peer.h"
 #include "server/ServerSettings.h"
 #include "support/ChildProcess.h"
+#include "support/Crowd.h"
 #include "support/SandboxTest.h"
 
 #include <QImage>
@@ -29,8 +30,8 @@ QByteArray shows(const QString& file)
 class Run : public ChildProcess
 {
 public:
-    explicit Run(const QStringList& arguments = {}, const Variables& variables = {})
-        : ChildProcess(DRAVINOTE_EXECUTABLE, arguments, variables)
+    explicit Run(const QStringList& arguments = {}, const Variables& variables = {}, int openFiles = 0)
+        : ChildProcess(DRAVINOTE_EXECUTABLE, arguments, variables, openFiles)
     {
     }
 };
@@ -232,6 +233,35 @@ private slots:
         Run later({image_});
         QVERIFY(later.waitFor(shows(image_)));
         QCOMPARE(later.stop(), 0);
+    }
+
+    void aCrowdOfOtherAccountsLeavesRoom_data()
+    {
+        QTest::addColumn<bool>("accountEach");
+        QTest::newRow("one account") << false;
+        QTest::newRow("an account for each connection") << true;
+    }
+
+    void aCrowdOfOtherAccountsLeavesRoom()
+    {
+        QFETCH(bool, accountEach);
+        constexpr int UsualOpenFiles = 1024;
+        Run first({image_}, {}, UsualOpenFiles);
+        QVERIFY(first.waitFor(shows(image_)));
+
+        Crowd crowd(port_, UsualOpenFiles + 76, accountEach ? Crowd::AccountEach : Crowd::OneAccount);
+        if (!crowd.isValid())
+            QSKIP("only root can act as other accounts");
+        QVERIFY(crowd.waitUntilDone());
+
+        // A second start finds the instance within the usual time, and the instance can still write its files.
+        setReplyTimeout(2000);
+        Run second({image_});
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.output().contains(WindowBuilt));
+        QVERIFY(first.waitFor("_processCommand: Raise"));
+        QCOMPARE(first.stop(), 0);
+        QVERIFY(isStored(image_));
     }
 
     void aSignalStoresEverything_data()

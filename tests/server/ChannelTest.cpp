@@ -3,6 +3,7 @@
 #include "server/OtherMachine.h"
 #include "server/Peer.h"
 #include "server/ServerSettings.h"
+#include "support/Crowd.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace Server;
@@ -69,10 +71,42 @@ struct Link : QObject
     QList<Command> received;
 };
 
+/// The server's end of each open connection, its own included.
+QList<QTcpSocket*> openConnections(const ApplicationManager& server)
+{
+    QList<QTcpSocket*> sockets = server._server()->findChildren<QTcpSocket*>();
+    sockets.removeIf([](const QTcpSocket* socket) { return socket->state() != QAbstractSocket::ConnectedState; });
+    return sockets;
+}
+
+/// True when the server has read all that has arrived.
+bool hasReadAll(const ApplicationManager& server)
+{
+    return std::ranges::all_of(openConnections(server), [](QTcpSocket* socket) {
+        int waiting = 0;
+        return socket->bytesAvailable() == 0 && ::ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 &&
+               waiting == 0;
+    });
+}
+
+/// In bytes: the most since the last call, and what is resident now.
+std::pair<qint64, qint64> memoryOfThisProcess()
+{
+    QFile status("/proc/self/status");
+    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    const auto field = [&](const QByteArray& name) {
+        const qsizetype start = text.indexOf(name + ':') + name.size() + 1;
+        return 1024 * text.mid(start, text.indexOf('\n', start) - start).trimmed().split(' ').front().toLongLong();
+    };
+    QFile clear("/proc/self/clear_refs");
+    clear.open(QIODevice::WriteOnly) && clear.write("5");
+    return {field("VmHWM"), field("VmRSS")};
+}
+
 /// A connection that belongs to another account. Only root can make one.
 std::unique_ptr<Peer> strangerAt(quint16 port)
 {
-    constexpr uid_t OtherAccount = 54321;
+    constexpr uid_t OtherAccount = Crowd::FirstAccount;
     if (::seteuid(OtherAccount) != 0)
         return nullptr;
     auto peer = std::make_unique<Peer>(port);
@@ -626,6 +660,56 @@ private slots:
         owner.news();
         owner.send(Command::SendGeometry, victim._id());
         QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+    }
+
+    void anotherAccountsCrowdLeavesRoomForTheUser()
+    {
+        Instance first;
+        QTRY_COMPARE(first.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as another account");
+        stranger->send(Command::Request, ApplicationId("app", "stranger"));
+        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+
+        // The server looks up the owner of each. That once took longer, the more sockets the machine had.
+        Crowd crowd(port_, 1000);
+        QVERIFY(crowd.waitUntilDone());
+        setReplyTimeout(2000); // the usual time
+        Instance second;
+        QTRY_COMPARE(second.reports, QStringList{"Denied"});
+
+        // Another account keeps a few connections, the one that has spoken among them, and the user any number.
+        QVERIFY2(openConnections(first).size() <= 12, qPrintable(QString::number(openConnections(first).size())));
+        std::vector<std::unique_ptr<Peer>> own;
+        for (int count = 0; count < 20; ++count) {
+            own.push_back(std::make_unique<Peer>(port_));
+            QCOMPARE(own.back()->instances().size(), 2);
+        }
+        QCOMPARE(stranger->instances().size(), 2);
+    }
+
+    void anotherAccountsInputTakesLittleMemory()
+    {
+        Instance server;
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        const qint64 before = memoryOfThisProcess().second;
+        {
+            // With an account for each, so that no bound on the connections of one account is what keeps memory low.
+            Crowd crowd(port_, 200, Crowd::AccountEach, Client::MaximumMessageSize - 100);
+            if (!crowd.isValid())
+                QSKIP("only root can act as another account");
+            QVERIFY(crowd.waitUntilDone());
+            QTRY_VERIFY(hasReadAll(server));
+            const qint64 peak = memoryOfThisProcess().first;
+            QVERIFY2(peak - before < 32 << 20, qPrintable(QString::number(peak - before)));
+        }
+
+        QTRY_COMPARE(openConnections(server).size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qint64 after = memoryOfThisProcess().second;
+        QVERIFY2(after - before < 8 << 20, qPrintable(QString::number(after - before)));
+        QCOMPARE(Peer(port_).instances().size(), 1);
     }
 };
 

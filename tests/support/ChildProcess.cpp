@@ -5,17 +5,24 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
-ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables)
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables,
+                           int openFiles)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : variables.asKeyValueRange())
         environment.insert(name, value);
     process_.setProcessEnvironment(environment);
     // A hang-up that the test's own runner ignores would be ignored by the program too.
-    process_.setChildProcessModifier([] {
+    process_.setChildProcessModifier([openFiles] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::signal(SIGHUP, SIG_DFL);
+        rlimit limit{};
+        if (openFiles > 0 && ::getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            limit.rlim_cur = rlim_t(openFiles);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
     });
     process_.start(program, arguments);
     if (!process_.waitForStarted(Patience))

@@ -17,7 +17,9 @@ public:
     using Variables = QMap<QString, QString>;
 
     /// @param variables are added to the test's own environment
-    ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables = {});
+    /// @param openFiles is the program's soft limit of open files, where it is not 0
+    ChildProcess(const QString& program, const QStringList& arguments, const Variables& variables = {},
+                 int openFiles = 0);
     ~ChildProcess();
     Q_DISABLE_COPY_MOVE(ChildProcess)
 
