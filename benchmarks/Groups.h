@@ -15,3 +15,8 @@ void measureEdits(Report& report);
 void measureBulk(Report& report);
 void measureDatabase(Report& report);
 /// @}
+
+/// @name Channel.cpp: the single-instance server in this process
+/// @{
+void measureChannel(Report& report);
+/// @}
