@@ -20,6 +20,9 @@ namespace {
 
 constexpr int Connections = 1000;
 
+/// Before the look-up of an owner was cheap, a thousand took minutes.
+constexpr std::chrono::minutes Patience(15);
+
 double threadMilliseconds()
 {
     timespec time{};
@@ -27,22 +30,22 @@ double threadMilliseconds()
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The GUI thread's time from the first connection of the crowd until the server has taken the last. The crowd holds
-/// its connections until the next round.
-double timeCrowd(std::unique_ptr<Crowd>& crowd, quint16 port, const std::function<bool()>& hasTakenAll)
+/// The GUI thread's time from the first connection of the crowd until the server has dealt with the last. The crowd
+/// holds its connections until the next round.
+double timeCrowd(std::unique_ptr<Crowd>& crowd, quint16 port, const std::function<bool()>& hasDealtWithAll)
 {
     crowd.reset();
     const double start = threadMilliseconds();
     crowd = std::make_unique<Crowd>(port, Connections);
     bool isDone = false;
-    for (int attempt = 0; attempt < 10 && !isDone; ++attempt)
+    for (int attempt = 0; attempt < 15 && !isDone; ++attempt)
         isDone = crowd->waitUntilDone();
-    require(isDone, "every connection of the crowd to be made");
-    waitFor("the server to take every connection", hasTakenAll);
+    require(isDone, "the server's system to have every connection of the crowd");
+    waitFor("the server to deal with every connection", hasDealtWithAll, Patience);
     return threadMilliseconds() - start;
 }
 
-/// True once the server has answered on a connection of its own, which waited behind all that came before.
+/// True once the server has answered on a connection of its own, which waited behind those that it had taken before.
 bool answers(quint16 port)
 {
     QTcpSocket socket;
@@ -51,7 +54,8 @@ bool answers(quint16 port)
     QObject::connect(&client, &Server::Client::commandAvailable, [&] { hasAnswered = true; });
     client.sendCommand(Server::ServerCommand(Server::ApplicationId(), Server::ServerCommand::Identify));
     socket.connectToHost(QHostAddress::LocalHost, port);
-    waitFor("the server to answer", [&] { return hasAnswered; });
+    waitFor(
+        "the server to answer", [&] { return hasAnswered; }, Patience);
     return true;
 }
 
@@ -86,7 +90,8 @@ void measureChannel(Report& report)
     waitFor("the server to run", [&] { return manager.state() == Server::ApplicationManager::Running; });
 
     constexpr int rounds = 3;
-    const Report::Row row{"1,000 idle connections of another account: the server's GUI thread", "a server that closes them", 4};
+    const Report::Row row{"1,000 idle connections of another account: the server's GUI thread",
+                          "a server that closes them", 4};
     std::unique_ptr<Crowd> crowd;
     for (int round = 0; round < rounds; ++round) {
         taken = 0;

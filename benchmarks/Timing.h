@@ -15,9 +15,9 @@ inline void require(bool condition, const char* what)
 }
 
 /// Looks every millisecond, with the event loop running.
-void waitFor(const char* what, std::predicate auto condition)
+void waitFor(const char* what, std::predicate auto condition, std::chrono::seconds patience = std::chrono::seconds(30))
 {
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    const QDeadlineTimer deadline(patience);
     while (!condition()) {
         require(!deadline.hasExpired(), what);
         QThread::msleep(1);

@@ -17,8 +17,8 @@
 namespace {
 
 using Group = std::pair<QString, void (*)(Report&)>;
-const QList<Group> Groups{{"start", measureStart}, {"memory", measureMemory}, {"zoom", measureZoom},
-                          {"edits", measureEdits}, {"bulk", measureBulk},     {"database", measureDatabase},
+const QList<Group> Groups{{"start", measureStart},    {"memory", measureMemory}, {"zoom", measureZoom},
+                          {"edits", measureEdits},    {"bulk", measureBulk},     {"database", measureDatabase},
                           {"channel", measureChannel}};
 
 void startWindowManager(QProcess& process)

@@ -117,22 +117,27 @@ bool Client::_readMessage()
 
 void Client::_deliverCompleteMessages()
 {
+    bool hasCut = false;
     // Handling a command can close the connection, and then the rest is of no interest.
     while (socket_->isOpen()) {
         const qsizetype start = buffer_.indexOf(StartMarker);
         const qsizetype marker = start < 0 ? -1 : buffer_.indexOf(EndMarker, start + StartMarker.size());
         if (marker < 0)
-            return;
+            break;
 
         const qsizetype end = marker + EndMarker.size();
         const QByteArray message = buffer_.mid(start, end - start);
         buffer_.remove(0, end);
-        // What a long message needed goes back at once, not when the connection closes.
-        buffer_.isEmpty() ? buffer_.clear() : buffer_.squeeze();
         _setPendingSize(buffer_.size());
         hasSpoken_ = true;
+        hasCut = true;
         _deliver(message);
     }
+
+    // The memory of a long message goes back when it has been handled, not when the connection closes. Cutting off
+    // the front of the bytes keeps it.
+    if (hasCut)
+        buffer_ = QByteArray(buffer_.constData(), buffer_.size());
 }
 
 void Client::_deliver(const QByteArray& message)

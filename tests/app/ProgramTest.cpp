@@ -252,7 +252,7 @@ private slots:
         Crowd crowd(port_, UsualOpenFiles + 76, accountEach ? Crowd::AccountEach : Crowd::OneAccount);
         if (!crowd.isValid())
             QSKIP("only root can act as other accounts");
-        QVERIFY(crowd.waitUntilDone());
+        QVERIFY2(crowd.waitUntilDone(), "the instance takes in no more connections");
 
         // A second start finds the instance within the usual time, and the instance can still write its files.
         setReplyTimeout(2000);

@@ -672,12 +672,10 @@ private slots:
         stranger->send(Command::Request, ApplicationId("app", "stranger"));
         QCOMPARE(stranger->news(), QStringList{"Accepted app"});
 
-        // The server looks up the owner of each. That once took longer, the more sockets the machine had.
-        Crowd crowd(port_, 1000);
+        Crowd crowd(port_, 100);
         QVERIFY(crowd.waitUntilDone());
-        setReplyTimeout(2000); // the usual time
-        Instance second;
-        QTRY_COMPARE(second.reports, QStringList{"Denied"});
+        Peer watcher(port_);
+        QCOMPARE(watcher.instances().size(), 2);
 
         // Another account keeps a few connections, the one that has spoken among them, and the user any number.
         QVERIFY2(openConnections(first).size() <= 12, qPrintable(QString::number(openConnections(first).size())));
@@ -687,6 +685,24 @@ private slots:
             QCOMPARE(own.back()->instances().size(), 2);
         }
         QCOMPARE(stranger->instances().size(), 2);
+    }
+
+    void aStartAmongAnotherAccountsConnectionsFindsTheInstance()
+    {
+        Instance first;
+        QTRY_COMPARE(first.reports, QStringList{"Accepted"});
+
+        // The server looks up the owner of each connection. That once took longer, the more sockets the machine had.
+        Crowd sockets(0, 12000);
+        if (!sockets.isValid())
+            QSKIP("only root can act as another account");
+        QVERIFY(sockets.waitUntilDone());
+        Crowd stream(port_, 60);
+        QVERIFY(stream.waitUntilDone());
+
+        setReplyTimeout(2000); // the usual time
+        Instance second;
+        QTRY_COMPARE(second.reports, QStringList{"Denied"});
     }
 
     void anotherAccountsInputTakesLittleMemory()
