@@ -9,6 +9,7 @@
 #include "support/Crowd.h"
 
 #include <QTcpServer>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -54,8 +55,17 @@ bool answers(quint16 port)
     QObject::connect(&client, &Server::Client::commandAvailable, [&] { hasAnswered = true; });
     client.sendCommand(Server::ServerCommand(Server::ApplicationId(), Server::ServerCommand::Identify));
     socket.connectToHost(QHostAddress::LocalHost, port);
-    waitFor(
-        "the server to answer", [&] { return hasAnswered; }, Patience);
+    waitFor("the server to answer", [&] { return hasAnswered; }, Patience);
+    return true;
+}
+
+/// The same for a server that answers nothing: it takes a connection of its own, which comes from a known port.
+bool takes(quint16 port, const QSet<quint16>& takenFrom)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    waitFor("the connection to be made", [&] { return socket.state() == QAbstractSocket::ConnectedState; }, Patience);
+    waitFor("the server to take it", [&] { return takenFrom.contains(socket.localPort()); }, Patience);
     return true;
 }
 
@@ -69,10 +79,10 @@ void measureChannel(Report& report)
     }
 
     QTcpServer bare;
-    int taken = 0;
+    QSet<quint16> takenFrom;
     QObject::connect(&bare, &QTcpServer::newConnection, [&] {
         while (QTcpSocket* socket = bare.nextPendingConnection()) {
-            ++taken;
+            takenFrom.insert(socket->peerPort());
             socket->abort();
             socket->deleteLater();
         }
@@ -94,8 +104,7 @@ void measureChannel(Report& report)
                           "a server that closes them", 4};
     std::unique_ptr<Crowd> crowd;
     for (int round = 0; round < rounds; ++round) {
-        taken = 0;
-        const double floor = timeCrowd(crowd, bare.serverPort(), [&] { return taken == Connections; });
+        const double floor = timeCrowd(crowd, bare.serverPort(), [&] { return takes(bare.serverPort(), takenFrom); });
         const double work = timeCrowd(crowd, port, [&] { return answers(port); });
         report.add(row, work, floor);
     }
