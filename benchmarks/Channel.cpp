@@ -8,8 +8,8 @@
 #include "server/ServerSettings.h"
 #include "support/Crowd.h"
 
-#include <QTcpServer>
 #include <QSet>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -55,7 +55,8 @@ bool answers(quint16 port)
     QObject::connect(&client, &Server::Client::commandAvailable, [&] { hasAnswered = true; });
     client.sendCommand(Server::ServerCommand(Server::ApplicationId(), Server::ServerCommand::Identify));
     socket.connectToHost(QHostAddress::LocalHost, port);
-    waitFor("the server to answer", [&] { return hasAnswered; }, Patience);
+    waitFor(
+        "the server to answer", [&] { return hasAnswered; }, Patience);
     return true;
 }
 
@@ -64,8 +65,10 @@ bool takes(quint16 port, const QSet<quint16>& takenFrom)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    waitFor("the connection to be made", [&] { return socket.state() == QAbstractSocket::ConnectedState; }, Patience);
-    waitFor("the server to take it", [&] { return takenFrom.contains(socket.localPort()); }, Patience);
+    waitFor(
+        "the connection to be made", [&] { return socket.state() == QAbstractSocket::ConnectedState; }, Patience);
+    waitFor(
+        "the server to take it", [&] { return takenFrom.contains(socket.localPort()); }, Patience);
     return true;
 }
 

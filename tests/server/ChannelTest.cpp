@@ -15,8 +15,14 @@
 #include <memory>
 #include <optional>
 
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's run-time, which keeps freed memory for a while and so hides what is given back.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace Server;
 using Command = ServerCommand;
@@ -89,18 +95,15 @@ bool hasReadAll(const ApplicationManager& server)
     });
 }
 
-/// In bytes: the most since the last call, and what is resident now.
-std::pair<qint64, qint64> memoryOfThisProcess()
+/// The bytes that the process has allocated and not freed.
+qint64 allocatedBytes()
 {
-    QFile status("/proc/self/status");
-    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    const auto field = [&](const QByteArray& name) {
-        const qsizetype start = text.indexOf(name + ':') + name.size() + 1;
-        return 1024 * text.mid(start, text.indexOf('\n', start) - start).trimmed().split(' ').front().toLongLong();
-    };
-    QFile clear("/proc/self/clear_refs");
-    clear.open(QIODevice::WriteOnly) && clear.write("5");
-    return {field("VmHWM"), field("VmRSS")};
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 usage = ::mallinfo2();
+    return qint64(usage.uordblks + usage.hblkhd);
+#endif
 }
 
 /// A connection that belongs to another account. Only root can make one.
@@ -709,7 +712,7 @@ private slots:
     {
         Instance server;
         QTRY_COMPARE(server.reports, QStringList{"Accepted"});
-        const qint64 before = memoryOfThisProcess().second;
+        const qint64 before = allocatedBytes();
         {
             // With an account for each, so that no bound on the connections of one account is what keeps memory low.
             Crowd crowd(port_, 200, Crowd::AccountEach, Client::MaximumMessageSize - 100);
@@ -717,14 +720,14 @@ private slots:
                 QSKIP("only root can act as another account");
             QVERIFY(crowd.waitUntilDone());
             QTRY_VERIFY(hasReadAll(server));
-            const qint64 peak = memoryOfThisProcess().first;
-            QVERIFY2(peak - before < 32 << 20, qPrintable(QString::number(peak - before)));
+            const qint64 held = allocatedBytes() - before;
+            QVERIFY2(held < 16 << 20, qPrintable(QString::number(held)));
         }
 
         QTRY_COMPARE(openConnections(server).size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const qint64 after = memoryOfThisProcess().second;
-        QVERIFY2(after - before < 8 << 20, qPrintable(QString::number(after - before)));
+        const qint64 left = allocatedBytes() - before;
+        QVERIFY2(left < 2 << 20, qPrintable(QString::number(left)));
         QCOMPARE(Peer(port_).instances().size(), 1);
     }
 };
