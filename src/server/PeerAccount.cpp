@@ -215,8 +215,14 @@ Finding ask(const SocketQuestion& question, unsigned& owner)
                  sizeof(kernel)) < 0)
         return Finding::Unanswered;
 
+    // Other processes can send to this socket too, and only the kernel's word counts.
     alignas(nlmsghdr) std::array<char, 8192> buffer{};
-    auto length = static_cast<int>(::recv(link.get(), buffer.data(), buffer.size(), MSG_DONTWAIT));
+    sockaddr_nl sender{};
+    socklen_t senderSize = sizeof(sender);
+    auto length = static_cast<int>(::recvfrom(link.get(), buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                              reinterpret_cast<sockaddr*>(&sender), &senderSize));
+    if (length < 0 || senderSize != sizeof(sender) || sender.nl_pid != 0)
+        return Finding::Unanswered;
     for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(message, length);
          message = NLMSG_NEXT(message, length)) {
         if (message->nlmsg_type == NLMSG_ERROR) {
