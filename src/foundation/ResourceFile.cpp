@@ -82,7 +82,9 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
     }
     if (!locked)
         return locked;
-    if (const Result kept = damaged ? _keepCopy(bytes) : Result::success(); !kept)
+    if (const Result kept = damaged ? _keepCopy(bytes, seen.wellFormed ? QString() : seen.document.error().toString())
+                                    : Result::success();
+        !kept)
         return kept;
 
     content.document.replaceChild(element);
@@ -95,7 +97,7 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
     return written;
 }
 
-Result ResourceFile::_keepCopy(const QByteArray& bytes) const
+Result ResourceFile::_keepCopy(const QByteArray& bytes, const QString& damage) const
 {
     // The retry of a failed write finds its copy made.
     static File lastCopy;
@@ -107,7 +109,8 @@ Result ResourceFile::_keepCopy(const QByteArray& bytes) const
         return Result::failure(tr("The file is damaged and cannot be kept as %1: %2").arg(copy, result.cause()));
     QFile::setPermissions(copy, file_.permissions());
 
-    Debug::line(0, "ResourceFile::update - ", file_, " is damaged or not a resource file. It is kept as ", copy);
+    Debug::line(0, "ResourceFile::update - ", file_, " is damaged or not a resource file",
+                damage.isEmpty() ? QString() : " (" + damage + ")", ". It is kept as ", copy);
     lastCopy = copy;
     return Result::success();
 }

@@ -30,7 +30,8 @@ public:
     Result update(const ElementMaker& makeElement) const;
 
 private:
-    Result _keepCopy(const QByteArray& bytes) const;
+    /// @param damage what the parser found wrong, if anything
+    Result _keepCopy(const QByteArray& bytes, const QString& damage) const;
 
     File file_;
 };

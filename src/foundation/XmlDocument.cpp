@@ -2,16 +2,30 @@
 
 #include "foundation/Debug.h"
 
+#include <QBuffer>
 #include <QStringConverter>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr size_t Npos = std::string_view::npos;
+constexpr std::string_view Blanks = " \t\r\n";
+
+/// What the parser must not be given, found before it reads anything, and where it starts.
+struct Refusal
+{
+    enum Kind { None, TooManyAttributes, DeclaresEntity };
+
+    Kind kind = None;
+    size_t at = 0;
+};
 
 /// The position just after the first `end` from `at` on, or npos when the text ends before one.
 size_t after(std::string_view text, size_t at, std::string_view end)
@@ -20,100 +34,239 @@ size_t after(std::string_view text, size_t at, std::string_view end)
     return found == Npos ? Npos : found + end.size();
 }
 
-/// The end of a document type declaration, from just after its "<!". Its internal subset may hold comments and
-/// processing instructions, and declarations that quote values. An attribute list declaration gives its element the
-/// default values that it quotes, so the values of each declaration count as attributes.
-size_t afterDeclaration(std::string_view text, size_t at, int& attributes)
+/// The name that starts at `at`, as far as a blank, a quote or a character of markup.
+std::string_view nameAt(std::string_view text, size_t at)
 {
-    int brackets = 0;
-    int quoted = 0;
-    while (at < text.size()) {
-        const std::string_view rest = text.substr(at);
-        const char byte = rest.front();
-        if (rest.starts_with("<!--")) {
-            at = after(text, at + 4, "-->");
-        } else if (rest.starts_with("<?")) {
-            at = after(text, at + 2, "?>");
-        } else if (byte == '"' || byte == '\'') {
-            attributes = std::max(attributes, ++quoted);
-            if (attributes > XmlDocument::MaximumAttributes)
-                return Npos;
-            at = after(text, at + 1, rest.substr(0, 1));
-        } else if (byte == '>' && brackets <= 0) {
-            return at + 1;
-        } else {
-            brackets += int(byte == '[') - int(byte == ']');
-            quoted = byte == '<' ? 0 : quoted;
-            ++at;
-        }
-    }
-    return Npos;
+    const size_t end = std::min(text.find_first_of(" \t\r\n\"'<>/=()[]|,", at), text.size());
+    return text.substr(at, end - std::min(at, end));
 }
 
-/// The end of an element's tag, from just after its "<", counting its quoted attribute values. A "<" before the
-/// tag's end shows that the tag was cut short, and starts the next markup.
-size_t afterTag(std::string_view text, size_t at, int& attributes)
+/// The names of the attributes that a tag gives: each is the word before the "=" that comes before its value.
+std::set<std::string_view> attributeNames(std::string_view tag)
 {
-    for (; at < text.size(); ++at) {
-        const char byte = text[at];
-        if (byte == '>')
-            return at + 1;
-        if (byte == '<')
-            return at;
-        if (byte == '"' || byte == '\'') {
-            // One too many is enough to know.
-            if (++attributes > XmlDocument::MaximumAttributes)
-                return Npos;
-            at = text.find_first_of(byte == '"' ? "\"<" : "'<", at + 1);
-            if (at == Npos || text[at] == '<')
+    std::set<std::string_view> names;
+    for (size_t quote = tag.find_first_of("\"'"); quote != Npos;) {
+        const size_t equals = tag.find_last_not_of(Blanks, quote - 1);
+        const size_t end = equals == Npos || equals == 0 ? Npos : tag.find_last_not_of(Blanks, equals - 1);
+        if (end != Npos) {
+            const size_t begin = tag.find_last_of(" \t\r\n\"'<", end);
+            names.insert(tag.substr(begin + 1, end - begin));
+        }
+        const size_t close = tag.find(tag[quote], quote + 1);
+        quote = close == Npos ? Npos : tag.find_first_of("\"'", close + 1);
+    }
+    return names;
+}
+
+/// Reads the markup of a text as the parser will, as far as it takes to find what the parser must not be given:
+///  - an element with too many attributes, since reading one takes time by the square of their number; those that
+///    attribute list declarations give it by default count too;
+///  - a declared entity, since the parser would put its whole value in place of each reference.
+/// Comments, CDATA sections and processing instructions may quote anything.
+class MarkupScan
+{
+public:
+    explicit MarkupScan(std::string_view text) : text_(text) {}
+
+    Refusal run()
+    {
+        for (size_t at = text_.find('<'); at != Npos && refusal_.kind == Refusal::None; at = text_.find('<', at))
+            at = _afterMarkup(at);
+        return refusal_;
+    }
+
+private:
+    /// The end of the markup that starts with the "<" at `at`, or npos when the text ends first or it is refused.
+    size_t _afterMarkup(size_t at)
+    {
+        const std::string_view markup = text_.substr(at);
+        if (markup.starts_with("<!--"))
+            return after(text_, at + 4, "-->");
+        if (markup.starts_with("<![CDATA["))
+            return after(text_, at + 9, "]]>");
+        if (markup.starts_with("<?"))
+            return after(text_, at + 2, "?>");
+        if (markup.starts_with("<!"))
+            return _afterDeclarations(at);
+        return _afterTag(at);
+    }
+
+    /// The end of a document type declaration, from its "<!". Its internal subset may hold comments, processing
+    /// instructions and declarations, which quote values.
+    size_t _afterDeclarations(size_t at)
+    {
+        int brackets = 0;
+        while (at < text_.size()) {
+            const std::string_view rest = text_.substr(at);
+            const char byte = rest.front();
+            if (rest.starts_with("<!--")) {
+                at = after(text_, at + 4, "-->");
+            } else if (rest.starts_with("<?")) {
+                at = after(text_, at + 2, "?>");
+            } else if (rest.starts_with("<!ENTITY")) {
+                return _refuse(Refusal::DeclaresEntity, at);
+            } else if (rest.starts_with("<!ATTLIST")) {
+                at = _afterAttributeList(at + 9);
+            } else if (byte == '"' || byte == '\'') {
+                at = after(text_, at + 1, rest.substr(0, 1));
+            } else if (byte == '>' && brackets <= 0) {
+                return at + 1;
+            } else {
+                brackets += int(byte == '[') - int(byte == ']');
+                ++at;
+            }
+        }
+        return Npos;
+    }
+
+    /// The end of an attribute list declaration, from just after its "<!ATTLIST", noting the attributes to which it
+    /// gives a default. After the element's name, each attribute has its name, its type (a keyword, perhaps with a
+    /// list in brackets) and a quoted default, unless that is "#REQUIRED" or "#IMPLIED". An attribute declared twice
+    /// keeps its first default.
+    size_t _afterAttributeList(size_t at)
+    {
+        at = text_.find_first_not_of(Blanks, at);
+        if (at == Npos)
+            return Npos;
+        const std::string_view element = nameAt(text_, at);
+        std::set<std::string_view>& defaults = defaults_[element];
+        std::optional<std::string_view> attribute;
+        for (at += element.size(); (at = text_.find_first_not_of(Blanks, at)) != Npos;) {
+            const char byte = text_[at];
+            if (byte == '>')
+                return at + 1;
+            if (byte == '<')
                 return at;
+            if (byte == '"' || byte == '\'') {
+                if (attribute)
+                    defaults.insert(*std::exchange(attribute, std::nullopt));
+                if (defaults.size() > XmlDocument::MaximumAttributes)
+                    return _refuse(Refusal::TooManyAttributes, at);
+                at = after(text_, at + 1, text_.substr(at, 1));
+            } else if (byte == '(') {
+                at = after(text_, at, ")");
+            } else {
+                const std::string_view word = nameAt(text_, at);
+                if (word == "#REQUIRED" || word == "#IMPLIED")
+                    attribute.reset();
+                else if (!attribute && !word.starts_with('#'))
+                    attribute = word;
+                at += std::max<size_t>(word.size(), 1);
+            }
         }
+        return Npos;
     }
-    return Npos;
-}
 
-/// The end of the markup that starts with the "<" at `at`, or npos when the text ends first, and the attributes that
-/// it gives an element. Comments, CDATA sections and processing instructions may quote anything.
-size_t afterMarkup(std::string_view text, size_t at, int& attributes)
-{
-    const std::string_view markup = text.substr(at);
-    if (markup.starts_with("<!--"))
-        return after(text, at + 4, "-->");
-    if (markup.starts_with("<![CDATA["))
-        return after(text, at + 9, "]]>");
-    if (markup.starts_with("<?"))
-        return after(text, at + 2, "?>");
-    if (markup.starts_with("<!"))
-        return afterDeclaration(text, at + 2, attributes);
-    return afterTag(text, at + 1, attributes);
-}
-
-/// The scan below reads bytes as ASCII. In UTF-16 and UTF-32, bytes that look like markup can be parts of other
-/// characters, so such a document is scanned in UTF-8.
-QByteArray asciiCompatible(const QByteArray& bytes)
-{
-    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
-    if (!encoding || *encoding == QStringConverter::Utf8)
-        return bytes;
-    return QString(QStringDecoder(*encoding).decode(bytes)).toUtf8();
-}
-
-/// Reading an element takes time by the square of its attributes: a megabyte of them would take minutes.
-bool hasTooManyAttributes(const QByteArray& bytes)
-{
-    const QByteArray scanned = asciiCompatible(bytes);
-    const std::string_view text(scanned.constData(), scanned.size());
-    for (size_t at = text.find('<'); at != Npos; at = text.find('<', at)) {
+    /// The end of an element's tag, from its "<". A "<" before the tag's end shows that the tag was cut short, and
+    /// starts the next markup.
+    size_t _afterTag(size_t start)
+    {
         int attributes = 0;
-        at = afterMarkup(text, at, attributes);
-        if (attributes > XmlDocument::MaximumAttributes)
-            return true;
+        size_t end = start + 1;
+        for (; end < text_.size() && text_[end] != '>' && text_[end] != '<'; ++end) {
+            const char byte = text_[end];
+            if (byte == '"' || byte == '\'') {
+                // One too many is enough to know.
+                if (++attributes > XmlDocument::MaximumAttributes)
+                    return _refuse(Refusal::TooManyAttributes, start);
+                end = text_.find_first_of(byte == '"' ? "\"<" : "'<", end + 1);
+                if (end == Npos || text_[end] == '<')
+                    break;
+            }
+        }
+        if (!defaults_.empty() &&
+            _withDefaults(text_.substr(start, end - start), attributes) > XmlDocument::MaximumAttributes)
+            return _refuse(Refusal::TooManyAttributes, start);
+        if (end >= text_.size())
+            return Npos;
+        return text_[end] == '<' ? end : end + 1;
     }
+
+    /// The number of attributes that the element of the tag gets, with the defaults of those that it does not give.
+    size_t _withDefaults(std::string_view tag, int given) const
+    {
+        const auto declared = defaults_.find(nameAt(tag, 1));
+        if (declared == defaults_.end() || declared->second.empty())
+            return size_t(given);
+        const std::set<std::string_view> names = attributeNames(tag);
+        return size_t(given) + size_t(std::ranges::count_if(declared->second, [&names](std::string_view name) {
+                   return !names.contains(name);
+               }));
+    }
+
+    size_t _refuse(Refusal::Kind kind, size_t at)
+    {
+        refusal_ = {kind, at};
+        return Npos;
+    }
+
+    std::string_view text_;
+    /// For each element, the attributes to which a declaration gives a default.
+    std::map<std::string_view, std::set<std::string_view>> defaults_;
+    Refusal refusal_;
+};
+
+/// The text that the parser will read, where it is not the bytes themselves in UTF-8, or nothing. The parser reads the
+/// document's declaration in the encoding that the first bytes suggest, then decodes the whole document anew in the
+/// encoding that the declaration names, and goes on from the same character.
+std::optional<QString> textAsParsed(const QByteArray& bytes)
+{
+    const QStringConverter::Encoding suggested =
+        QStringConverter::encodingForData(bytes, u'<').value_or(QStringConverter::Utf8);
+
+    // Only the declaration matters here, and a device is read a piece at a time.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
+    reader.readNext();
+
+    // The parser stops where the reader did, so an error here is its own.
+    if (reader.hasError())
+        return std::nullopt;
+    const QByteArray declared = reader.documentEncoding().toUtf8();
+    if (declared.isEmpty()) {
+        if (suggested == QStringConverter::Utf8)
+            return std::nullopt;
+        return QString(QStringDecoder(suggested).decode(bytes));
+    }
+    if (suggested == QStringConverter::Utf8 && QStringConverter::encodingForName(declared) == QStringConverter::Utf8)
+        return std::nullopt;
+
+    const qsizetype declarationEnd = reader.characterOffset();
+    return QString(QStringDecoder(suggested).decode(bytes)).left(declarationEnd) +
+           QString(QStringDecoder(declared.constData()).decode(bytes)).mid(declarationEnd);
+}
+
+/// The parser's line and column of a place in UTF-8 text.
+std::pair<int, int> lineAndColumn(std::string_view text, size_t at)
+{
+    const std::string_view before = text.substr(0, at);
+    const size_t lineStart = before.find_last_of('\n') + 1;
+    const auto isCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    return {int(std::ranges::count(before, '\n')) + 1,
+            int(std::ranges::count_if(before.substr(lineStart), isCharacter)) + 1};
+}
+
+/// Whether the text can be given to the parser, else the error that says why not.
+bool isReadable(const QByteArray& utf8, XmlError& error)
+{
+    const std::string_view text(utf8.constData(), utf8.size());
+    const Refusal refusal = MarkupScan(text).run();
+    if (refusal.kind == Refusal::None)
+        return true;
+
+    const auto [line, column] = lineAndColumn(text, refusal.at);
+    error.set(
+        refusal.kind == Refusal::DeclaresEntity
+            ? QCoreApplication::translate("XmlDocument", "The document declares an entity; entities are not read.")
+            : QCoreApplication::translate("XmlDocument", "An element has too many attributes."),
+        line, column);
     return false;
 }
 
 /// True when counting tags is enough to rule out too great a depth, as it is in the files that the program writes.
-/// Whatever could hide a tag or feign one (a comment, a declaration, a wide encoding) is left to checkDepth().
+/// Whatever could hide a tag or feign one (a comment, a declaration, a NUL byte) is left to checkDepth().
 bool isPlainlyShallow(const QByteArray& bytes)
 {
     const std::string_view text(bytes.constData(), bytes.size());
@@ -158,17 +311,15 @@ void dropDeclaration(QDomDocument& document)
         document.removeChild(first);
 }
 
-/// @param bytes the text once more, for the checks that come before the parser
+/// @param utf8 the text once more, in UTF-8, for the checks that come before the parser
 template <typename Text>
-bool parse(QDomDocument& document, const Text& text, const QByteArray& bytes, XmlError& error)
+bool parse(QDomDocument& document, const Text& text, const QByteArray& utf8, XmlError& error)
 {
     document.clear();
     error.clear();
-    if (hasTooManyAttributes(bytes)) {
-        error.set(QCoreApplication::translate("XmlDocument", "An element has too many attributes."), 0, 0);
+    if (!isReadable(utf8, error))
         return false;
-    }
-    if (QXmlStreamReader reader(text); !isPlainlyShallow(bytes) && !checkDepth(reader, error))
+    if (QXmlStreamReader reader(text); !isPlainlyShallow(utf8) && !checkDepth(reader, error))
         return false;
 
     QString message;
@@ -179,6 +330,14 @@ bool parse(QDomDocument& document, const Text& text, const QByteArray& bytes, Xm
         error.set(message, line, column);
     dropDeclaration(document);
     return parsed;
+}
+
+/// The checks read what the parser will read. A text that it must decode is given to it decoded.
+bool parseBytes(QDomDocument& document, const QByteArray& bytes, XmlError& error)
+{
+    if (const std::optional<QString> text = textAsParsed(bytes))
+        return parse(document, *text, text->toUtf8(), error);
+    return parse(document, bytes, bytes, error);
 }
 
 } // namespace
@@ -210,7 +369,7 @@ bool XmlDocument::setContent(const QString& text, XmlError& error)
 
 bool XmlDocument::setContent(const QByteArray& bytes, XmlError& error)
 {
-    return parse(*this, bytes, bytes, error);
+    return parseBytes(*this, bytes, error);
 }
 
 bool XmlDocument::hasOwnRoot() const

@@ -19,6 +19,9 @@ public:
     XmlDocument();
 
     /// @name Parsing. A failure leaves what was read before the error.
+    ///
+    /// Bytes are read in the encoding that the document declares, as the parser reads them. A document that declares
+    /// an entity is refused before anything of it is read.
     /// @{
     [[nodiscard]] bool setContent(QFile* file) { return setContent(file, error_); }
     [[nodiscard]] bool setContent(const QString& text) { return setContent(text, error_); }

@@ -552,6 +552,8 @@ private slots:
         import(makeFile("cut.xml", "<ImageList>\n<Image"), "at line 2");
         import(recordFile({}), "0 images");
         import(recordFile({"a.png 0 2", "b.png 0 3"}), "2 images");
+        const QByteArray record = contentOf(recordFile({"b.png 0 9"}));
+        import(makeFile("laughs.xml", "<!DOCTYPE ImageList [<!ENTITY e 'ha'>]>" + record), "declares an entity");
         QCOMPARE(::mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
         import(homeFile("pipe"), "It is a pipe, not a file.");
         import(File("/dev/null"), "It is a device, not a file.");

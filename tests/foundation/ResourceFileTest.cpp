@@ -141,16 +141,54 @@ private slots:
         QCOMPARE(afterRestart().get<int>(Setting::TAB_SIZE), 3);
     }
 
-    void tooManyAttributesAreDamage()
+    void whatIsNotReadIsKept_data()
     {
         QByteArray attributes;
         for (int i = 0; i < 129; ++i)
-            attributes += " a" + QByteArray::number(i) + "='1'";
-        const QByteArray content = "<Resources><ImageList><Image" + attributes + "/></ImageList></Resources>";
+            attributes += " a" + QByteArray::number(i) + "=+ACI-1+ACI-";
+        const QByteArray records = "<ImageList><Image" + attributes + "/></ImageList>";
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too many attributes")
+            << "<Resources>" + QByteArray(records).replace("+ACI-", "'") + "</Resources>"
+            << "too many attributes";
+        QTest::newRow("too many attributes in UTF-7")
+            << "<?xml version='1.0' encoding='UTF-7'?><Resources>" + records + "</Resources>"
+            << "too many attributes";
+        QTest::newRow("an entity") << QByteArray("<!DOCTYPE Resources [<!ENTITY e 'ha'>]>\n<Resources>&e;</Resources>")
+                                   << "declares an entity";
+    }
+    void whatIsNotReadIsKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         const File file = makeFile(ResourceName, content);
         QVERIFY(!XmlOptions::read());
+        QVERIFY(XmlOptions::error().message().contains(why));
+
+        OutputCapture output;
         QVERIFY(XmlOptions::write());
+        QVERIFY2(output.finish().contains(why), "the kept copy is told with its reason");
         QCOMPARE(contentOf(file + "_0"), content);
+        QVERIFY(XmlOptions::read());
+    }
+
+    void anotherEncodingIsReadAndWrittenBack()
+    {
+        // In ISO-2022-JP, the bytes of these letters are "$<" and "$\"".
+        const QString value = "ぜ" + QString("あ").repeated(300);
+        const File file =
+            makeFile(ResourceName, QStringEncoder("ISO-2022-JP")
+                                       .encode("<?xml version='1.0' encoding='ISO-2022-JP'?><Resources><Options>"
+                                               "<Option><Name>NOTE</Name><Value>" +
+                                               value + "</Value><flags>2</flags></Option></Options></Resources>"));
+        QVERIFY2(XmlOptions::read(), qPrintable(XmlOptions::error().toString()));
+        QCOMPARE(XmlOptions::get().text("NOTE"), value);
+
+        XmlOptions::get().set(Setting::TAB_SIZE, 3);
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
+        QCOMPARE(afterRestart().text("NOTE"), value);
     }
 
     void whatIsNoFileIsNeitherReadNorReplaced_data()

@@ -20,6 +20,32 @@ QByteArray utf16(const QString& text)
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size());
 }
 
+QByteArray encoded(const char* encoding, const QString& text)
+{
+    return QStringEncoder(encoding).encode(text);
+}
+
+QByteArray attributes(int count, const QByteArray& quote = "'")
+{
+    QByteArray list;
+    for (int i = 0; i < count; ++i)
+        list += " a" + QByteArray::number(i) + "=" + quote + QByteArray::number(i) + quote;
+    return list;
+}
+
+/// Declarations of attributes with defaults, as many at once as `together` says.
+QByteArray declaredDefaults(const QByteArray& element, int count, int together)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; i += together) {
+        declarations += "<!ATTLIST " + element;
+        for (int j = i; j < std::min(count, i + together); ++j)
+            declarations += " a" + QByteArray::number(j) + " CDATA 'v'";
+        declarations += ">";
+    }
+    return declarations;
+}
+
 } // namespace
 
 class XmlTest : public SandboxTest
@@ -106,13 +132,10 @@ private slots:
                 words += mark + "w" + QByteArray::number(i) + mark + " ";
             return words;
         };
-        const auto attributes = [](int count) {
-            QByteArray list;
-            for (int i = 0; i < count; ++i)
-                list += " a" + QByteArray::number(i) + "='" + QByteArray::number(i) + "'";
-            return list;
-        };
         const QByteArray many = quoted("\"", 200) + quoted("'", 200);
+        const auto typed = [](const QByteArray& declarations, const QByteArray& element) {
+            return "<!DOCTYPE a [" + declarations + "]>" + element;
+        };
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("parses");
         QTest::newRow("comment") << "<a><!-- " + many + "--></a>" << true;
@@ -121,21 +144,49 @@ private slots:
         QTest::newRow("CDATA section") << "<a><![CDATA[ <b " + many + "]]></a>" << true;
         QTest::newRow("instruction") << "<?say " + many + "?><a/>" << true;
         QTest::newRow("text") << "<a>" + many + "</a>" << true;
-        QTest::newRow("entity declarations") << "<!DOCTYPE a [ <!-- ] > --> <?x ]>?> <!ENTITY e \"]>\"> <!ENTITY f '" +
-                                                    quoted("\"", 200) + "'> ]><a>&e;&f;</a>"
-                                             << true;
+        QByteArray notations;
+        for (int i = 0; i < 200; ++i)
+            notations += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM 'w" + QByteArray::number(i) + "'>";
+        QTest::newRow("declarations") << typed("<!-- ] > --> <?x ]>?> <!NOTATION n SYSTEM ']>'>" + notations, "<a/>")
+                                      << true;
         QTest::newRow("most attributes") << "<a" + attributes(128) + "/>" << true;
         QTest::newRow("one attribute too many") << "<a><b" + attributes(129) + "/></a>" << false;
         QTest::newRow("after a comment") << "<a><!-- '" + many + "' --><b" + attributes(129) + "/></a>" << false;
         QTest::newRow("after a cut comment") << "<a><!- -><b" + attributes(129) + "/></a>" << false;
-        // In UTF-16, characters such as U+213C U+2D2D are the bytes of "<!--".
+
+        // Each attribute that a declaration gives a default counts, unless the element gives it.
+        QTest::newRow("defaults of one declaration") << typed(declaredDefaults("a", 129, 129), "<a/>") << false;
+        QTest::newRow("defaults one at a time") << typed(declaredDefaults("a", 129, 1), "<a/>") << false;
+        QTest::newRow("defaults and attributes")
+            << typed(declaredDefaults("a", 100, 1), "<a" + attributes(129).sliced(attributes(100).size()) + "/>")
+            << false;
+        QTest::newRow("defaults given") << typed(declaredDefaults("a", 128, 3), "<a" + attributes(128) + "/>") << true;
+        QTest::newRow("a default declared again")
+            << typed(declaredDefaults("a", 1, 1).repeated(200) + "<!ATTLIST a b CDATA #IMPLIED c (x|y) #FIXED 'x'>",
+                     "<a" + attributes(126) + "/>")
+            << true;
+        QTest::newRow("defaults of others") << typed(declaredDefaults("b", 128, 5) + declaredDefaults("c", 128, 1),
+                                                     "<a" + attributes(128) + "><b/></a>")
+                                            << true;
+
+        // The check reads what the parser reads, whatever the encoding. In UTF-16, characters such as U+213C U+2D2D
+        // are the bytes of "<!--"; in UTF-7, '+ACI-' is a quote; in ISO-2022-JP, the bytes of "ぜあ" are "$<$\"".
         const QString fakeComment = QString(QChar(0x213c)) + QChar(0x2d2d);
         const QString fakeEnd = QString(QChar(0x2d2d)) + QChar(0x3e3e);
-        for (const int count : {128, 129})
+        for (const int count : {128, 129}) {
             QTest::addRow("%d attributes in UTF-16", count)
                 << utf16("<a>" + fakeComment + "<b" + attributes(count) + "/>" + fakeEnd + "</a>") << (count == 128);
-        QTest::newRow("defaults of an attribute list")
-            << "<!DOCTYPE a [<!ATTLIST a " + QByteArray(" x CDATA 'v'").repeated(129) + ">]><a/>" << false;
+            QTest::addRow("%d attributes in UTF-7", count)
+                << "<?xml version='1.0' encoding='UTF-7'?><a" + attributes(count, "+ACI-") + "/>" << (count == 128);
+            QTest::addRow("%d attributes in EBCDIC", count)
+                << "<?xml version='1.0' encoding='IBM037'?>" + encoded("IBM037", "<a" + attributes(count) + "/>")
+                << (count == 128);
+        }
+        QTest::newRow("no quotes in ISO-2022-JP")
+            << "<?xml version='1.0' encoding='ISO-2022-JP'?>" +
+                   encoded("ISO-2022-JP",
+                           "<a b='ぜ" + QString("あ").repeated(300) + "'>ぜ" + QString("あ").repeated(300) + "</a>")
+            << true;
     }
     void limitsAttributesOfElementsOnly()
     {
@@ -145,6 +196,90 @@ private slots:
         QCOMPARE(document.setContent(text), parses);
         if (!parses)
             QCOMPARE(document.error().message(), "An element has too many attributes.");
+    }
+
+    void refusesDeclaredEntities_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("read");
+        const QString refused;
+        QTest::newRow("entity") << QByteArray("<!DOCTYPE a [\n <!ENTITY e 'x'>\n]><a>&e;</a>") << refused;
+        QTest::newRow("parameter entity")
+            << QByteArray("<!DOCTYPE a [<!ENTITY % e '<!ATTLIST a b CDATA \"\">'>]><a/>") << refused;
+        QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/hostname'>]><a>&e;</a>")
+                                         << refused;
+        QTest::newRow("laughs") << "<!DOCTYPE a [<!ENTITY e0 'ha'>" +
+                                       QByteArray("<!ENTITY eN '&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;'>") + "]><a>" +
+                                       QByteArray("&e9;").repeated(100'000) + "</a>"
+                                << refused;
+        QTest::newRow("attributes in an entity") << "<!DOCTYPE a [<!ENTITY e '<b" + attributes(400) + "/>'>]><a>" +
+                                                        QByteArray("&e;").repeated(20'000) + "</a>"
+                                                 << refused;
+        QTest::newRow("in UTF-16") << utf16("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>") << refused;
+        QTest::newRow("in UTF-7") << QByteArray("<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE a [+ADw-!ENTITY e "
+                                                "'x'>]><a>&e;</a>")
+                                  << refused;
+
+        QTest::newRow("in comments") << QByteArray(
+                                            "<!DOCTYPE a [<!-- <!ENTITY e 'x'> -->]><a><!--<!ENTITY f 'y'>--></a>")
+                                     << QString("");
+        QTest::newRow("as text") << QByteArray(
+                                        "<!DOCTYPE a [<?x <!ENTITY e 'x'>?>]><a>&lt;!ENTITY<![CDATA[<!ENTITY]]></a>")
+                                 << QString("<!ENTITY<!ENTITY");
+        QTest::newRow("no entity declared")
+            << QByteArray("<!DOCTYPE a SYSTEM 'a.dtd' [<!ELEMENT a ANY>]><a>b</a>") << QString("b");
+        QTest::newRow("references") << QByteArray("<a>&lt;&gt;&amp;&quot;&apos;&#65;&#x263a;</a>")
+                                    << QString("<>&\"'A☺");
+    }
+    void refusesDeclaredEntities()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, read);
+        XmlDocument document;
+        QCOMPARE(document.setContent(text), !read.isNull());
+        if (read.isNull())
+            QCOMPARE(document.error().message(), "The document declares an entity; entities are not read.");
+        else
+            QCOMPARE(document.documentElement().text(), read);
+    }
+
+    void saysWhereAnEntityIsDeclared()
+    {
+        XmlDocument document;
+        QVERIFY(!document.setContent(QByteArray("<!DOCTYPE a [\n  <!ENTITY e 'é'>\n <!ENTITY f 'x'>]><a/>")));
+        QCOMPARE(document.error().line(), 2);
+        QCOMPARE(document.error().column(), 3);
+    }
+
+    void readsWhatTheParserReads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QString plain = "<a b='é\"'>c ☺ <d/></a>";
+        const auto declared = [](const char* encoding, const QString& text) {
+            return QString("<?xml version='1.0' encoding='%1'?>").arg(encoding) + text;
+        };
+        QTest::newRow("UTF-8") << plain.toUtf8();
+        QTest::newRow("UTF-8 with its mark") << "\xef\xbb\xbf" + declared("UTF-8", plain).toUtf8();
+        QTest::newRow("Latin-1") << encoded("ISO-8859-1", declared("ISO-8859-1", plain.left(13) + "</a>"));
+        QTest::newRow("UTF-16") << encoded("UTF-16LE", QChar(QChar::ByteOrderMark) + declared("UTF-16", plain));
+        QTest::newRow("UTF-16 big end first") << encoded("UTF-16BE", plain);
+        QTest::newRow("UTF-32") << encoded("UTF-32LE", plain);
+        QTest::newRow("UTF-7") << declared("UTF-7", plain).toUtf8().replace("é", "+AOk-").replace("☺", "+Jjo-");
+        QTest::newRow("EBCDIC") << declared("IBM037", "").toUtf8() + encoded("IBM037", QString(plain).remove("☺"));
+        QTest::newRow("ISO-2022-JP") << encoded("ISO-2022-JP", declared("ISO-2022-JP", "<a>ぜあ</a>"));
+        QTest::newRow("after a mark, in Latin-1") << "\xef\xbb\xbf" + declared("ISO-8859-1", "<a/>").toUtf8();
+        QTest::newRow("UTF-16 in UTF-8") << declared("UTF-16", plain).toUtf8();
+        QTest::newRow("unknown") << declared("x-unknown", plain).toUtf8();
+    }
+    void readsWhatTheParserReads()
+    {
+        QFETCH(QByteArray, text);
+        QDomDocument byParser;
+        XmlDocument document;
+        QCOMPARE(document.setContent(text), bool(byParser.setContent(text)));
+        if (QDomNode first = byParser.firstChild(); first.isProcessingInstruction())
+            byParser.removeChild(first);
+        QCOMPARE(document.toString(-1), byParser.toString(-1));
     }
 
     void replacesOneChild_data()
