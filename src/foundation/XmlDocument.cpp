@@ -233,9 +233,12 @@ std::optional<QString> textAsParsed(const QByteArray& bytes)
     if (suggested == QStringConverter::Utf8 && QStringConverter::encodingForName(declared) == QStringConverter::Utf8)
         return std::nullopt;
 
+    // No character of the encodings that can be suggested takes more than four bytes.
     const qsizetype declarationEnd = reader.characterOffset();
-    return QString(QStringDecoder(suggested).decode(bytes)).left(declarationEnd) +
-           QString(QStringDecoder(declared.constData()).decode(bytes)).mid(declarationEnd);
+    const QString declaration =
+        QStringDecoder(suggested).decode(bytes.first(std::min(bytes.size(), 4 * declarationEnd)));
+    QString text = QStringDecoder(declared.constData()).decode(bytes);
+    return text.replace(0, declarationEnd, declaration.left(declarationEnd));
 }
 
 /// The parser's line and column of a place in UTF-8 text.
