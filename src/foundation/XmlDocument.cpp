@@ -233,10 +233,10 @@ std::optional<QString> textAsParsed(const QByteArray& bytes)
     if (suggested == QStringConverter::Utf8 && QStringConverter::encodingForName(declared) == QStringConverter::Utf8)
         return std::nullopt;
 
-    // No character of the encodings that can be suggested takes more than four bytes.
+    // In the encodings that can be suggested, no character takes more than four bytes, nor does the byte order mark.
     const qsizetype declarationEnd = reader.characterOffset();
     const QString declaration =
-        QStringDecoder(suggested).decode(bytes.first(std::min(bytes.size(), 4 * declarationEnd)));
+        QStringDecoder(suggested).decode(bytes.first(std::min(bytes.size(), 4 * declarationEnd + 4)));
     QString text = QStringDecoder(declared.constData()).decode(bytes);
     return text.replace(0, declarationEnd, declaration.left(declarationEnd));
 }

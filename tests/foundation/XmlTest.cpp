@@ -264,6 +264,8 @@ private slots:
         QTest::newRow("UTF-16") << encoded("UTF-16LE", QChar(QChar::ByteOrderMark) + declared("UTF-16", plain));
         QTest::newRow("UTF-16 big end first") << encoded("UTF-16BE", plain);
         QTest::newRow("UTF-32") << encoded("UTF-32LE", plain);
+        QTest::newRow("UTF-32 with its mark")
+            << encoded("UTF-32BE", QChar(QChar::ByteOrderMark) + declared("UTF-32", plain));
         QTest::newRow("UTF-7") << declared("UTF-7", plain).toUtf8().replace("é", "+AOk-").replace("☺", "+Jjo-");
         QTest::newRow("EBCDIC") << declared("IBM037", "").toUtf8() + encoded("IBM037", QString(plain).remove("☺"));
         QTest::newRow("ISO-2022-JP") << encoded("ISO-2022-JP", declared("ISO-2022-JP", "<a>ぜあ</a>"));
