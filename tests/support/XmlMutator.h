@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QList>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 
 /// Damages XML text in ways that depend on the seed alone: mostly so that it still parses, sometimes byte by byte.
 class XmlMutator
@@ -113,8 +114,25 @@ private:
             text.insert(text.indexOf('>', place) + 1, _oneOf(pieces));
             break;
         default:
-            text.prepend(_oneOf(prologues));
+            if (below(2) == 0)
+                text.prepend(_oneOf(prologues));
+            else
+                text = _encoded(text);
         }
+    }
+
+    /// The text in another encoding, which it declares, as another program may write it.
+    QByteArray _encoded(const QByteArray& text)
+    {
+        static const QList<const char*> encodings{"UTF-16BE", "UTF-7", "ISO-2022-JP", "IBM037"};
+        const char* encoding = _oneOf(encodings);
+        const QString declaration = QString("<?xml version='1.0' encoding='%1'?>").arg(encoding);
+        const QString content = QString::fromUtf8(text);
+
+        // EBCDIC cannot spell the declaration that a reader must read first, so it comes in ASCII.
+        if (qstrcmp(encoding, "IBM037") == 0)
+            return declaration.toLatin1() + QStringEncoder(encoding).encode(content);
+        return QStringEncoder(encoding).encode(declaration + content);
     }
 
     QRandomGenerator random_;
