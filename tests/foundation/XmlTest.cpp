@@ -208,9 +208,11 @@ private slots:
             << QByteArray("<!DOCTYPE a [<!ENTITY % e '<!ATTLIST a b CDATA \"\">'>]><a/>") << refused;
         QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/hostname'>]><a>&e;</a>")
                                          << refused;
-        QTest::newRow("laughs") << "<!DOCTYPE a [<!ENTITY e0 'ha'>" +
-                                       QByteArray("<!ENTITY eN '&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;&eM;'>") + "]><a>" +
-                                       QByteArray("&e9;").repeated(100'000) + "</a>"
+        QByteArray laughs = "<!ENTITY e0 'ha'>";
+        for (int level = 1; level < 10; ++level)
+            laughs += "<!ENTITY e" + QByteArray::number(level) + " '" +
+                      ("&e" + QByteArray::number(level - 1) + ";").repeated(10) + "'>";
+        QTest::newRow("laughs") << "<!DOCTYPE a [" + laughs + "]><a>" + QByteArray("&e9;").repeated(100'000) + "</a>"
                                 << refused;
         QTest::newRow("attributes in an entity") << "<!DOCTYPE a [<!ENTITY e '<b" + attributes(400) + "/>'>]><a>" +
                                                         QByteArray("&e;").repeated(20'000) + "</a>"
