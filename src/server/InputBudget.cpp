@@ -18,14 +18,16 @@ bool InputBudget::take(Client& reader, qsizetype bytes)
     while (held_ + bytes > Size) {
         Client* largest = nullptr;
         for (Client* client : std::as_const(clients_)) {
-            const bool mayMakeRoom = client->isOpen() && !client->account().isOwn() && heldBy(client) > 0;
+            // A connection that has closed still holds its input until the server sees it go.
+            const bool mayMakeRoom = !client->account().isOwn() && heldBy(client) > 0;
             if (mayMakeRoom && (!largest || heldBy(client) > heldBy(largest)))
                 largest = client;
         }
         if (!largest || largest == &reader)
             return false;
 
-        Debug::line(1, "InputBudget::take - another account's connection holds the most input. Closing.");
+        Debug::line(1, "InputBudget::take - another account's connection holds the most input. ",
+                    largest->isOpen() ? "Closing." : "Forgetting it.");
         largest->close();
     }
     return true;

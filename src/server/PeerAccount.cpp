@@ -209,13 +209,13 @@ Finding ask(const SocketQuestion& question, unsigned& owner)
     if (link.get() < 0)
         return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM ? Finding::Missing
                                                                                          : Finding::Unanswered;
+    // Connected to the kernel, the socket takes no message from another process. Only the kernel's word counts.
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(link.get(), question.data(), question.size(), 0, reinterpret_cast<const sockaddr*>(&kernel),
-                 sizeof(kernel)) < 0)
+    if (::connect(link.get(), reinterpret_cast<const sockaddr*>(&kernel), sizeof(kernel)) != 0 ||
+        ::send(link.get(), question.data(), question.size(), 0) < 0)
         return Finding::Unanswered;
 
-    // Other processes can send to this socket too, and only the kernel's word counts.
     alignas(nlmsghdr) std::array<char, 8192> buffer{};
     sockaddr_nl sender{};
     socklen_t senderSize = sizeof(sender);

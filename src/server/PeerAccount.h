@@ -16,7 +16,8 @@ public:
     /// Asks the system about a connection that a listening socket of this process has just accepted. It cannot tell
     /// on a system other than Linux. A peer on another machine has no account here.
     ///
-    /// Asking takes tens of milliseconds, so it is spared when the other end is this process's own socket.
+    /// It is spared when the other end is this process's own socket. Where the kernel cannot be asked about the one
+    /// socket, the system's tables are read whole, which takes tens of milliseconds.
     static PeerAccount of(const QTcpSocket& socket, const QTcpSocket& ownSocket);
 
     /// False when both accounts can be told, and differ, and for a peer on another machine, whatever the other.
