@@ -178,6 +178,10 @@ private slots:
                 << utf16("<a>" + fakeComment + "<b" + attributes(count) + "/>" + fakeEnd + "</a>") << (count == 128);
             QTest::addRow("%d attributes in UTF-7", count)
                 << "<?xml version='1.0' encoding='UTF-7'?><a" + attributes(count, "+ACI-") + "/>" << (count == 128);
+            // A bad sequence, which the parser reads as a replacement character, does not blind the check.
+            QTest::addRow("%d attributes in UTF-7 with a bad sequence", count)
+                << "<?xml version='1.0' encoding='UTF-7'?><a" + attributes(count, "+ACI-") + ">\x80</a>"
+                << (count == 128);
             QTest::addRow("%d attributes in EBCDIC", count)
                 << "<?xml version='1.0' encoding='IBM037'?>" + encoded("IBM037", "<a" + attributes(count) + "/>")
                 << (count == 128);
@@ -274,6 +278,10 @@ private slots:
         QTest::newRow("after a mark, in Latin-1") << "\xef\xbb\xbf" + declared("ISO-8859-1", "<a/>").toUtf8();
         QTest::newRow("UTF-16 in UTF-8") << declared("UTF-16", plain).toUtf8();
         QTest::newRow("unknown") << declared("x-unknown", plain).toUtf8();
+        QTest::newRow("bad sequence in UTF-8") << declared("UTF-8", plain).toUtf8().replace("☺", "\xe2\x98");
+        QTest::newRow("bad sequence in UTF-7") << declared("UTF-7", plain).toUtf8().replace("☺", "\x80");
+        QTest::newRow("bad sequence in ISO-2022-JP")
+            << encoded("ISO-2022-JP", declared("ISO-2022-JP", "<a>ぜ</a>")).replace("\x1b(B<", "\xff\xff\x1b(B<");
     }
     void readsWhatTheParserReads()
     {
