@@ -21,7 +21,7 @@ constexpr std::string_view Blanks = " \t\r\n";
 /// What the parser must not be given, found before it reads anything, and where it starts.
 struct Refusal
 {
-    enum Kind { None, TooManyAttributes, DeclaresEntity };
+    enum Kind { None, TooManyAttributes, TooManyDeclaredAttributes, DeclaresEntity };
 
     Kind kind = None;
     size_t at = 0;
@@ -61,6 +61,8 @@ std::set<std::string_view> attributeNames(std::string_view tag)
 /// Reads the markup of a text as the parser will, as far as it takes to find what the parser must not be given:
 ///  - an element with too many attributes, since reading one takes time by the square of their number; those that
 ///    attribute list declarations give it by default count too;
+///  - more attribute declarations than a few elements need, since the parser compares each with all before it and goes
+///    through all of them for each element;
 ///  - a declared entity, since the parser would put its whole value in place of each reference.
 /// Comments, CDATA sections and processing instructions may quote anything.
 class MarkupScan
@@ -149,8 +151,11 @@ private:
                 const std::string_view word = nameAt(text_, at);
                 if (word == "#REQUIRED" || word == "#IMPLIED")
                     attribute.reset();
-                else if (!attribute && !word.starts_with('#'))
+                else if (!attribute && !word.starts_with('#')) {
+                    if (++declared_ > XmlDocument::MaximumDeclaredAttributes)
+                        return _refuse(Refusal::TooManyDeclaredAttributes, at);
                     attribute = word;
+                }
                 at += std::max<size_t>(word.size(), 1);
             }
         }
@@ -203,6 +208,8 @@ private:
     std::string_view text_;
     /// For each element, the attributes to which a declaration gives a default.
     std::map<std::string_view, std::set<std::string_view>> defaults_;
+    /// The attributes that the declarations declare so far, with a default or without.
+    int declared_ = 0;
     Refusal refusal_;
 };
 
@@ -260,11 +267,13 @@ bool isReadable(const QByteArray& utf8, XmlError& error)
         return true;
 
     const auto [line, column] = lineAndColumn(text, refusal.at);
-    error.set(
-        refusal.kind == Refusal::DeclaresEntity
-            ? QCoreApplication::translate("XmlDocument", "The document declares an entity; entities are not read.")
-            : QCoreApplication::translate("XmlDocument", "An element has too many attributes."),
-        line, column);
+    const std::map<Refusal::Kind, const char*> messages{
+        {Refusal::TooManyAttributes, QT_TRANSLATE_NOOP("XmlDocument", "An element has too many attributes.")},
+        {Refusal::TooManyDeclaredAttributes,
+         QT_TRANSLATE_NOOP("XmlDocument", "The document type declaration declares too many attributes.")},
+        {Refusal::DeclaresEntity,
+         QT_TRANSLATE_NOOP("XmlDocument", "The document declares an entity; entities are not read.")}};
+    error.set(QCoreApplication::translate("XmlDocument", messages.at(refusal.kind)), line, column);
     return false;
 }
 

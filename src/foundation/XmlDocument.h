@@ -15,6 +15,9 @@ public:
     static constexpr int MaximumDepth = 256;
     /// So is an element with more attributes than this.
     static constexpr int MaximumAttributes = 128;
+    /// The most attributes that a document type declaration may declare, for all elements together. The parser compares
+    /// each with all before it, and looks at every one for each element that it reads.
+    static constexpr int MaximumDeclaredAttributes = 2 * MaximumAttributes;
 
     XmlDocument();
 

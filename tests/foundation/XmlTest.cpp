@@ -202,6 +202,40 @@ private slots:
             QCOMPARE(document.error().message(), "An element has too many attributes.");
     }
 
+    void limitsDeclaredAttributes_data()
+    {
+        const auto implied = [](int count) {
+            QByteArray list = "<!ATTLIST a";
+            for (int i = 0; i < count; ++i)
+                list += " x" + QByteArray::number(i) + " CDATA #IMPLIED";
+            return list + ">";
+        };
+        const auto eachOwnElement = [](int count) {
+            QByteArray declarations;
+            for (int i = 0; i < count; ++i)
+                declarations += "<!ATTLIST e" + QByteArray::number(i) + " x NOTATION (n) #REQUIRED y CDATA #FIXED 'v'>";
+            return declarations;
+        };
+        QTest::addColumn<QByteArray>("declarations");
+        QTest::addColumn<bool>("parses");
+        const int most = XmlDocument::MaximumDeclaredAttributes;
+        QTest::newRow("most without defaults") << implied(most) << true;
+        QTest::newRow("one too many without defaults") << implied(most + 1) << false;
+        QTest::newRow("most for many elements") << eachOwnElement(most / 2) << true;
+        QTest::newRow("one too many for many elements") << eachOwnElement(most / 2) + implied(1) << false;
+    }
+    void limitsDeclaredAttributes()
+    {
+        QFETCH(QByteArray, declarations);
+        QFETCH(bool, parses);
+        XmlDocument document;
+        QCOMPARE(
+            document.setContent("<!DOCTYPE a [" + declarations + "]><a>" + QByteArray("<a/>").repeated(10) + "</a>"),
+            parses);
+        if (!parses)
+            QCOMPARE(document.error().message(), "The document type declaration declares too many attributes.");
+    }
+
     void refusesDeclaredEntities_data()
     {
         QTest::addColumn<QByteArray>("text");
