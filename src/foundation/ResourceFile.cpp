@@ -3,6 +3,8 @@
 #include "foundation/Debug.h"
 #include "foundation/FileLock.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -109,8 +111,11 @@ Result ResourceFile::_keepCopy(const QByteArray& bytes, const QString& damage) c
         return Result::failure(tr("The file is damaged and cannot be kept as %1: %2").arg(copy, result.cause()));
     QFile::setPermissions(copy, file_.permissions());
 
+    // The parser's reason may quote the document, line breaks and all, and the note must stay one line.
+    static const QRegularExpression lineBreaks("\\R");
     Debug::line(0, "ResourceFile::update - ", file_, " is damaged or not a resource file",
-                damage.isEmpty() ? QString() : " (" + damage + ")", ". It is kept as ", copy);
+                damage.isEmpty() ? QString() : " (" + QString(damage).replace(lineBreaks, " ") + ")",
+                ". It is kept as ", copy);
     lastCopy = copy;
     return Result::success();
 }

@@ -157,6 +157,8 @@ private slots:
             << "too many attributes";
         QTest::newRow("an entity") << QByteArray("<!DOCTYPE Resources [<!ENTITY e 'ha'>]>\n<Resources>&e;</Resources>")
                                    << "declares an entity";
+        QTest::newRow("a reason that quotes a line break")
+            << QByteArray("<?xml version='1.0' encoding='a\nb'?><Resources/>") << "is an invalid encoding name";
     }
     void whatIsNotReadIsKept()
     {
@@ -168,7 +170,9 @@ private slots:
 
         OutputCapture output;
         QVERIFY(XmlOptions::write());
-        QVERIFY2(output.finish().contains(why), "the kept copy is told with its reason");
+        const QString told = output.finish();
+        QVERIFY2(told.contains(why), "the kept copy is told with its reason");
+        QCOMPARE(told.count('\n'), 1);
         QCOMPARE(contentOf(file + "_0"), content);
         QVERIFY(XmlOptions::read());
     }
