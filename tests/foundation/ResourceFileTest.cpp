@@ -177,15 +177,27 @@ private slots:
         QVERIFY(XmlOptions::read());
     }
 
-    void anotherEncodingIsReadAndWrittenBack()
+    void whatIsReadIsWrittenBack_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
         // In ISO-2022-JP, the bytes of these letters are "$<" and "$\"".
-        const QString value = "ぜ" + QString("あ").repeated(300);
-        const File file =
-            makeFile(ResourceName, QStringEncoder("ISO-2022-JP")
-                                       .encode("<?xml version='1.0' encoding='ISO-2022-JP'?><Resources><Options>"
-                                               "<Option><Name>NOTE</Name><Value>" +
-                                               value + "</Value><flags>2</flags></Option></Options></Resources>"));
+        const QString letters = "ぜ" + QString("あ").repeated(300);
+        const QString options = "<?xml version='1.0' encoding='ISO-2022-JP'?><Resources><Options><Option><Name>NOTE"
+                                "</Name><Value>" +
+                                letters + "</Value><flags>2</flags></Option></Options></Resources>";
+        QTest::newRow("another encoding") << QByteArray(QStringEncoder("ISO-2022-JP").encode(options)) << letters;
+        QTest::newRow("document type")
+            << QByteArray("<!DOCTYPE Resources SYSTEM 'resources.dtd' [<!NOTATION png PUBLIC 'image/png' 'png.txt'>"
+                          "<!ATTLIST Option flags CDATA '2' Comments CDATA #IMPLIED>]>"
+                          "<Resources><Options><Option Name='NOTE' Value='kept'/></Options></Resources>")
+            << "kept";
+    }
+    void whatIsReadIsWrittenBack()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        const File file = makeFile(ResourceName, content);
         QVERIFY2(XmlOptions::read(), qPrintable(XmlOptions::error().toString()));
         QCOMPARE(XmlOptions::get().text("NOTE"), value);
 
@@ -193,6 +205,9 @@ private slots:
         QVERIFY(XmlOptions::write());
         QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
         QCOMPARE(afterRestart().text("NOTE"), value);
+        XmlOptions::get().set(Setting::TAB_SIZE, 4);
+        QVERIFY(XmlOptions::write());
+        QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
     }
 
     void whatIsNoFileIsNeitherReadNorReplaced_data()
