@@ -1,6 +1,7 @@
 #include "digitizer/view/ZoomedImage.h"
 
 #include "foundation/File.h"
+#include "foundation/ImageFile.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -23,14 +24,10 @@ constexpr double SmallestFactorForPainter = 0.5;
 bool ZoomedImage::load(const QString& path)
 {
     image_ = scaledCopy_ = QImage();
-    // The path may come from somebody else's record, and reading a pipe or a terminal would never end.
-    QFile device;
-    if (!File(path).openForReading(device))
-        return false;
-
-    // Read from the opened file, the format is told by the content, as for a name with another format's suffix.
+    // The path may come from somebody else's record: only a regular file is read, as reading a pipe or a terminal
+    // would never end.
     QImageReader::setAllocationLimit(LargestImageInMiB);
-    image_ = QImageReader(&device).read();
+    image_ = readImageFile(File(path));
     // The two formats that are scaled and painted without a conversion.
     image_.convertTo(image_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return !isNull();

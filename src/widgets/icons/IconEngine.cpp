@@ -2,10 +2,10 @@
 
 #include "foundation/Debug.h"
 #include "foundation/File.h"
+#include "foundation/ImageFile.h"
 #include "foundation/XmlOptions.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -33,10 +33,7 @@ QPixmap pixmapFrom(const QString& name)
     if (name.startsWith(':'))
         return QPixmap(name);
 
-    QFile device;
-    if (name.isEmpty() || !File(name).openForReading(device))
-        return {};
-    return QPixmap::fromImage(QImageReader(&device).read());
+    return QPixmap::fromImage(readImageFile(File(name)));
 }
 
 Base::IconCacheItem itemFrom(const QIcon& icon, const QString& origin)
