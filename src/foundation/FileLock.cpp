@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int TimeoutMilliseconds = 10'000;
 constexpr int RetryMilliseconds = 2;
 
 } // namespace
@@ -29,7 +28,7 @@ FileLock::~FileLock()
 
 Result FileLock::acquire()
 {
-    for (const QDeadlineTimer deadline(TimeoutMilliseconds); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(LongestWaitMilliseconds); !deadline.hasExpired();) {
         int descriptor = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0) {
             // One that another account left behind can still be locked through reading.

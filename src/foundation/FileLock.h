@@ -16,6 +16,9 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
+    /// How long acquire() waits for another holder.
+    static constexpr int LongestWaitMilliseconds = 10'000;
+
     /// Waits some seconds for another holder, then fails.
     Result acquire();
 

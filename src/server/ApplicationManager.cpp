@@ -1,6 +1,7 @@
 #include "server/ApplicationManager.h"
 
 #include "foundation/Debug.h"
+#include "foundation/FileLock.h"
 #include "foundation/XmlOptions.h"
 #include "server/ServerSettings.h"
 
@@ -31,12 +32,29 @@ constexpr int ShortestReconnectPause = 50;
 constexpr int LongestReconnectPause = 60000;
 constexpr int LastingConnectionAge = 1000;
 
+/// An instance that is told to quit writes its records and then its settings, and each write may first wait for the
+/// resource file's lock.
+constexpr int WritesAtTheEnd = 2;
+
 int replyTimeout()
 {
     const Options& options = XmlOptions::get();
     const int delay =
         options.contains(Setting::SERVER_TIMEOUT_DELAY) ? options.get<int>(Setting::SERVER_TIMEOUT_DELAY) : 0;
     return delay > 0 ? delay : DefaultReplyTimeout;
+}
+
+/// How long a start waits for the instance that it has told to quit to end.
+int predecessorTimeout()
+{
+    return WritesAtTheEnd * FileLock::LongestWaitMilliseconds + replyTimeout();
+}
+
+/// True for a request that makes the running instance quit.
+bool endsAnother(const CommandLineArguments& arguments)
+{
+    const CommandLineParser parser = ApplicationManager::commandLineParser(arguments);
+    return parser.hasFlag(ApplicationManager::ReplaceFlag) || parser.hasFlag(ApplicationManager::AbortFlag);
 }
 
 /// The port that a text names: a whole number from 1 to 65535. 0 for none.
@@ -124,6 +142,8 @@ ApplicationManager::ApplicationManager(QObject* parent)
     socket->setProxy(QNetworkProxy::NoProxy);
     server_->setProxy(QNetworkProxy::NoProxy);
     replyTimer_.setSingleShot(true);
+    // Never shorter than it says: the wait for an instance that is told to quit covers its waits for the lock.
+    replyTimer_.setTimerType(Qt::PreciseTimer);
     reconnectTimer_.setSingleShot(true);
 
     // Queued, so that this instance's own socket has its address by then, and is recognised.
@@ -132,7 +152,7 @@ ApplicationManager::ApplicationManager(QObject* parent)
     connect(socket, &QTcpSocket::connected, this, &ApplicationManager::_connected);
     connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_serverConnectionClosed);
     connect(client_, &Client::commandAvailable, this, &ApplicationManager::_process);
-    connect(&replyTimer_, &QTimer::timeout, this, &ApplicationManager::_proceedWithoutAnswer);
+    connect(&replyTimer_, &QTimer::timeout, this, &ApplicationManager::_replyTimedOut);
     connect(&reconnectTimer_, &QTimer::timeout, this, &ApplicationManager::_initializeClient);
 
     storeAddress(CommandLineArguments());
@@ -309,6 +329,15 @@ void ApplicationManager::_reconnectLater()
     reconnectPause_ = std::clamp(2 * reconnectPause_, ShortestReconnectPause, LongestReconnectPause);
 }
 
+void ApplicationManager::_replyTimedOut()
+{
+    if (awaitsPredecessor_) {
+        Debug::error("ApplicationManager - the instance that was told to quit has not ended within ",
+                     predecessorTimeout() / 1000, " s. This one goes on without waiting for it.");
+    }
+    _proceedWithoutAnswer();
+}
+
 void ApplicationManager::_proceedWithoutAnswer()
 {
     Debug::entry();
@@ -370,21 +399,24 @@ void ApplicationManager::_takeAnswer(const ServerCommand& answer, State state)
     if (state == Stopped)
         reconnectTimer_.stop();
 
-    const CommandLineParser parser = commandLineParser(std::exchange(arguments_, CommandLineArguments()));
-    if (awaitsPredecessor_ && (parser.hasFlag(ReplaceFlag) || parser.hasFlag(AbortFlag)))
+    arguments_ = CommandLineArguments();
+    if (awaitsPredecessor_)
         heldAnswer_ = answer;
     else
         _report(answer);
 }
 
 /// The server announces a predecessor's end twice: before the answer, when it tells it to quit, and after the answer,
-/// when its connection closes. That is the last thing that an instance does.
+/// when its connection closes. That is the last thing that an instance does, after it has written its files, which
+/// can take longer than an answer may.
 void ApplicationManager::_notePredecessorKilled()
 {
-    if (heldAnswer_)
+    if (heldAnswer_) {
         _proceedWithoutAnswer();
-    else if (state_ == AwaitingReply)
+    } else if (state_ == AwaitingReply && endsAnother(arguments_)) {
         awaitsPredecessor_ = true;
+        replyTimer_.start(predecessorTimeout());
+    }
 }
 
 void ApplicationManager::_report(const ServerCommand& answer)

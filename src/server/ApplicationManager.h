@@ -70,7 +70,8 @@ public:
 
 public slots:
     /// Asks whether this instance may run. Accepted or Denied follows within about SERVER_TIMEOUT_DELAY, whatever is
-    /// at the address. Where the request makes another instance quit, the answer comes when that one has gone.
+    /// at the address. Where the request makes another instance quit, the answer comes when that one has gone, or once
+    /// it has had the time that writing its files may take.
     void initialize(const CommandLineArguments& args = CommandLineArguments());
 
 signals:
@@ -91,6 +92,7 @@ private:
     void _error(QAbstractSocket::SocketError error);
     void _serverConnectionClosed();
     void _reconnectLater();
+    void _replyTimedOut();
     void _proceedWithoutAnswer();
     void _process(const ServerCommand& command);
     void _takeAnswer(const ServerCommand& answer, State state);
@@ -127,7 +129,8 @@ private:
     int reconnectPause_ = 0;
     /// Invalid until the first connection is made.
     QElapsedTimer connectionAge_;
-    /// The instance that this start has told to quit is still there, and may be writing its files.
+    /// The instance that this start has told to quit is still there, and may be writing its files. The answer waits
+    /// for its end, and the reply time-out is then as long as that may take.
     bool awaitsPredecessor_ = false;
     std::optional<ServerCommand> heldAnswer_;
 

@@ -1,3 +1,4 @@
+#include "foundation/FileLock.h"
 #include "foundation/XmlOptions.h"
 #include "server/ApplicationManager.h"
 #include "server/OtherMachine.h"
@@ -400,13 +401,20 @@ private slots:
         QCOMPARE(successor._server()->isListening(), !sharedServer && answer == "Accepted");
     }
 
-    void aPredecessorThatHangsIsNotWaitedForForEver()
+    void aPredecessorThatHangsIsWaitedForAsLongAsItsWritesMayTake()
     {
         Instance old;
         QTRY_COMPARE(old.reports, QStringList{"Accepted"});
         setReplyTimeout(200);
+        OutputCapture errors(stderr);
+        QElapsedTimer clock;
+        clock.start();
         Instance successor({"--replace"});
-        QTRY_COMPARE(successor.reports, QStringList{"Accepted"});
+        QTRY_COMPARE_WITH_TIMEOUT(successor.reports, QStringList{"Accepted"}, 60000);
+
+        // It writes its records and then its settings, and each write may wait this long for the lock.
+        QCOMPARE_GE(clock.elapsed(), 2 * FileLock::LongestWaitMilliseconds);
+        QVERIFY(errors.finish().startsWith("ApplicationManager - the instance that was told to quit has not ended"));
     }
 
     void aStartWithoutAnswerEnds_data()
