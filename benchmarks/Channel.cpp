@@ -8,6 +8,7 @@
 #include "server/ServerSettings.h"
 #include "support/Crowd.h"
 
+#include <QDomDocument>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,6 +16,7 @@
 
 #include <ctime>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +74,93 @@ bool takes(quint16 port, const QSet<quint16>& takenFrom)
     return true;
 }
 
+/// A connection made by another account than those of the crowds.
+std::unique_ptr<QTcpSocket> strangerAt(quint16 port)
+{
+    constexpr uid_t Stranger = Crowd::FirstAccount + 5000;
+    require(::seteuid(Stranger) == 0, "to act as another account");
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    require(::seteuid(0) == 0, "to act as root again");
+    require(socket->waitForConnected(), "a connection to the server");
+    return socket;
+}
+
+/// The server's end of a connection.
+Server::Client* serverEndOf(const Server::ApplicationManager& manager, const QTcpSocket& socket)
+{
+    Server::Client* found = nullptr;
+    waitFor("the server to take the connection", [&] {
+        for (Server::Client* client : manager.findChildren<Server::Client*>()) {
+            if (client->socket()->peerPort() == socket.localPort())
+                found = client;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+/// True when the server has read and handled everything that has arrived on the connection.
+bool hasHandledAll(const Server::Client& client)
+{
+    int waiting = 0;
+    return client.pendingSize() == 0 && client.socket()->bytesAvailable() == 0 &&
+           ::ioctl(int(client.socket()->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
+/// One message of many commands that are passed on to every connection, each about an instance of its own.
+QByteArray manyCommands(int count)
+{
+    QByteArray message = "<_t>";
+    for (int number = 0; number < count; ++number)
+        message += R"(<c t="11"><i n="s)" + QByteArray::number(number).rightJustified(5, '0') + R"(" u="x"/></c>)";
+    return message + "</_t>\n";
+}
+
+/// The GUI thread's time from the message until the server has handled all of it and answers the user.
+double timeMessage(const Server::ApplicationManager& manager, quint16 port, const QByteArray& message)
+{
+    const std::unique_ptr<QTcpSocket> sender = strangerAt(port);
+    const Server::Client* serverEnd = serverEndOf(manager, *sender);
+    const double start = threadMilliseconds();
+    sender->write(message);
+    waitFor(
+        "the server to handle the message",
+        [&] { return sender->bytesToWrite() == 0 && serverEnd->hasSpoken() && hasHandledAll(*serverEnd); }, Patience);
+    require(answers(port), "an answer");
+    return threadMilliseconds() - start;
+}
+
+double timeParsing(const QByteArray& message)
+{
+    const double start = threadMilliseconds();
+    QDomDocument document;
+    require(bool(document.setContent(message)), "a message that parses");
+    return threadMilliseconds() - start;
+}
+
+/// The GUI thread's time for bytes that arrive one at a time behind the start of a message.
+double timeTrickle(const Server::ApplicationManager& manager, quint16 port, qsizetype held)
+{
+    constexpr int Bytes = 1000;
+    const std::unique_ptr<QTcpSocket> sender = strangerAt(port);
+    const Server::Client* serverEnd = serverEndOf(manager, *sender);
+    sender->write("<_t>" + QByteArray(held, ' '));
+    qsizetype expected = held + 4;
+    waitFor(
+        "the server to read the start", [&] { return serverEnd->pendingSize() == expected; }, Patience);
+
+    const double start = threadMilliseconds();
+    for (int count = 0; count < Bytes; ++count) {
+        sender->write(" ");
+        sender->flush();
+        ++expected;
+        waitFor(
+            "the server to read the byte", [&] { return serverEnd->pendingSize() == expected; }, Patience);
+    }
+    return threadMilliseconds() - start;
+}
+
 } // namespace
 
 void measureChannel(Report& report)
@@ -110,5 +199,26 @@ void measureChannel(Report& report)
         const double floor = timeCrowd(crowd, bare.serverPort(), [&] { return takes(bare.serverPort(), takenFrom); });
         const double work = timeCrowd(crowd, port, [&] { return answers(port); });
         report.add(row, work, floor);
+    }
+    crowd.reset();
+
+    // Each command of another account was once passed on to every connection, each copy written on its own.
+    const Report::Row many{"a message of 25,000 commands from another account, with 40 idle connections of other "
+                           "accounts held: the server's GUI thread",
+                           "parsing the message", 2};
+    const QByteArray message = manyCommands(25000);
+    crowd = std::make_unique<Crowd>(port, 40, Crowd::AccountEach);
+    require(crowd->waitUntilDone() && answers(port), "the server to hold the idle connections");
+    for (int round = 0; round < rounds; ++round)
+        report.add(many, timeMessage(manager, port, message), timeParsing(message));
+    crowd.reset();
+
+    // The end of a message was once looked for in all that had arrived of it, at every read.
+    const Report::Row trickle{"a 1 MB message of another account that trickles in: the server's GUI thread for its "
+                              "last 1,000 bytes",
+                              "the same behind 100 bytes", 1.5};
+    for (int round = 0; round < rounds; ++round) {
+        const double floor = timeTrickle(manager, port, 100);
+        report.add(trickle, timeTrickle(manager, port, 1040000), floor);
     }
 }
