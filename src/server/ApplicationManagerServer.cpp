@@ -234,10 +234,12 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 }
 
 /// Orders stay within the sender's account whatever the registry says: an instance may be missing from it, or
-/// somebody else may have registered its identity first.
+/// somebody else may have registered its identity first. So does all that another account sends, which is about its
+/// own instances, so that it costs the same however many connections are held.
 void ApplicationManager::_passOn(const ServerCommand& command, const Client* sender)
 {
-    _broadcast(command, sender, isOrder(command) ? sender->account() : PeerAccount());
+    const bool staysWithAccount = isOrder(command) || !sender->account().isOwn();
+    _broadcast(command, sender, staysWithAccount ? sender->account() : PeerAccount());
 }
 
 ApplicationManager::Registry::iterator ApplicationManager::_register(const ApplicationId& id, Client* client,

@@ -5,6 +5,8 @@
 #include "foundation/XmlNodes.h"
 #include "server/InputBudget.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +26,27 @@ constexpr qint64 MaximumUnsentSize = 4 * Client::MaximumMessageSize;
 
 int nextId = 0;
 
+/// The message cut after so many elements below the document element, where it holds more, so that the parser reads
+/// no more of it than is used.
+bool cutAfterElements(QString& message, int count)
+{
+    QXmlStreamReader reader(message);
+    int depth = 0;
+    int elements = 0;
+    qsizetype end = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        depth += reader.isStartElement() - reader.isEndElement();
+        if (reader.isStartElement() && depth == 2 && end >= 0) {
+            message = message.left(end) + "</" + MessageTag + '>';
+            return true;
+        }
+        if (reader.isEndElement() && depth == 1 && ++elements == count)
+            end = qsizetype(reader.characterOffset());
+    }
+    return false;
+}
+
 } // namespace
 
 Client::Client(QObject* parent, QTcpSocket* socket) : QObject(parent), Counter("Client"), id_(nextId++), socket_(socket)
@@ -38,6 +61,12 @@ Client::Client(QObject* parent, QTcpSocket* socket) : QObject(parent), Counter("
 Client::~Client()
 {
     setInputBudget(nullptr);
+}
+
+void Client::setAccount(const PeerAccount& account)
+{
+    account_ = account;
+    elementsPerRead_ = account.isOwn() ? std::numeric_limits<int>::max() : MaximumElementsPerRead;
 }
 
 void Client::setInputBudget(InputBudget* budget)
@@ -89,8 +118,14 @@ void Client::_sendCommands()
 
 bool Client::_readMessage()
 {
+    // The read that was put off comes first.
+    if (readsLater_)
+        return false;
+
+    handedOn_ = 0;
+    _deliverCompleteMessages(); // those that waited for this read
     bool hasRead = false;
-    while (socket_->isOpen() && socket_->bytesAvailable() > 0) {
+    while (_mayHandOn() && socket_->isOpen() && socket_->bytesAvailable() > 0) {
         const qint64 wanted = std::min(socket_->bytesAvailable(), MaximumMessageSize - pendingSize_);
         if (wanted <= 0) {
             Debug::line(1, "Client::_readMessage - message too long. Closing.");
@@ -112,22 +147,46 @@ bool Client::_readMessage()
         buffer_.append(bytes.constData()); // up to a zero byte, which no XML text holds
         _deliverCompleteMessages();
     }
+
+    if (!_mayHandOn() && socket_->isOpen() && (!buffer_.isEmpty() || socket_->bytesAvailable() > 0))
+        _readLater();
     return hasRead;
 }
 
+/// The socket does not tell again of what it holds already.
+void Client::_readLater()
+{
+    readsLater_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            readsLater_ = false;
+            _readMessage();
+        },
+        Qt::QueuedConnection);
+}
+
+/// A message is read only when it is whole, and until it is, each byte is searched once.
 void Client::_deliverCompleteMessages()
 {
     bool hasCut = false;
     // Handling a command can close the connection, and then the rest is of no interest.
-    while (socket_->isOpen()) {
-        const qsizetype start = buffer_.indexOf(StartMarker);
-        const qsizetype marker = start < 0 ? -1 : buffer_.indexOf(EndMarker, start + StartMarker.size());
+    while (socket_->isOpen() && _mayHandOn()) {
+        if (messageStart_ < 0) {
+            messageStart_ = _search(StartMarker);
+            if (messageStart_ < 0)
+                break;
+            searched_ = messageStart_ + StartMarker.size();
+        }
+        const qsizetype marker = _search(EndMarker);
         if (marker < 0)
             break;
 
         const qsizetype end = marker + EndMarker.size();
-        const QByteArray message = buffer_.mid(start, end - start);
+        const QByteArray message = buffer_.mid(messageStart_, end - messageStart_);
         buffer_.remove(0, end);
+        messageStart_ = -1;
+        searched_ = 0;
         _setPendingSize(buffer_.size());
         hasSpoken_ = true;
         hasCut = true;
@@ -140,15 +199,32 @@ void Client::_deliverCompleteMessages()
         buffer_ = QByteArray(buffer_.constData(), buffer_.size());
 }
 
+/// Looks for the marker where the last search stopped. A read can end in the middle of a marker, whose start is then
+/// looked at again.
+qsizetype Client::_search(QByteArrayView marker)
+{
+    const qsizetype found = buffer_.indexOf(marker, searched_);
+    const qsizetype end = found < 0 ? buffer_.size() : found + marker.size();
+    searchedBytes_ += std::max<qsizetype>(end - searched_, 0);
+    searched_ = found < 0 ? std::max(searched_, buffer_.size() - (marker.size() - 1)) : found;
+    return found;
+}
+
 void Client::_deliver(const QByteArray& message)
 {
+    QString text = QString::fromUtf8(message);
+    if (elementsPerRead_ < std::numeric_limits<int>::max() && cutAfterElements(text, elementsPerRead_))
+        Debug::line(1,
+                    "Client::_readMessage - another account's message holds too many elements. The rest is ignored.");
+
     XmlDocument document;
-    if (!document.setContent(QString::fromUtf8(message))) {
+    if (!document.setContent(text)) {
         Debug::line(1, document.error());
         return;
     }
 
     for (const QDomElement& element : Xml::children(document.documentElement())) {
+        ++handedOn_;
         if (element.tagName() != ServerCommand::Tag) {
             Debug::line(0, "ServerCommand::_readMessage - unrecognized tagname: ", element.tagName());
             continue;
@@ -162,6 +238,8 @@ void Client::_deliver(const QByteArray& message)
 void Client::_forgetInput()
 {
     buffer_.clear();
+    messageStart_ = -1;
+    searched_ = 0;
     _setPendingSize(0);
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTcpSocket>
 
+#include <limits>
+
 namespace Server {
 
 class InputBudget;
@@ -20,6 +22,10 @@ class Client : public QObject, private Counter
 public:
     /// The connection is closed when more bytes than this arrive without completing a message.
     static constexpr qsizetype MaximumMessageSize = 1 << 20;
+    /// Of a connection of another account, a message hands on no more of its elements than this, and once a read has
+    /// handed on so many, the messages that follow wait for the next turn of the event loop. However many commands it
+    /// packs into its messages, another account then costs the server a bounded time at a time.
+    static constexpr int MaximumElementsPerRead = 16;
 
     /// The socket is not owned, and must live as long as this is used.
     Client(QObject* parent, QTcpSocket* socket);
@@ -29,9 +35,9 @@ public:
     int id() const { return id_; }
     QTcpSocket* socket() const { return socket_; }
 
-    /// Who is at the other end, where the server has found that out.
+    /// Who is at the other end, where the server has found that out. What another account sends is bounded.
     const PeerAccount& account() const { return account_; }
-    void setAccount(const PeerAccount& account) { account_ = account; }
+    void setAccount(const PeerAccount& account);
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);
@@ -42,6 +48,9 @@ public:
     qsizetype pendingSize() const { return pendingSize_; }
     /// True once a whole message has arrived.
     bool hasSpoken() const { return hasSpoken_; }
+    /// The bytes that the search for the ends of messages has looked at since the connection was made. It looks at
+    /// each byte that arrives about once, however slowly a message comes.
+    qint64 searchedBytes() const { return searchedBytes_; }
     bool isOpen() const { return socket_->state() == QAbstractSocket::ConnectedState; }
     /// Forgets what has arrived and closes the connection at once.
     void close();
@@ -75,7 +84,10 @@ signals:
 private:
     void _sendCommands();
     bool _readMessage();
+    void _readLater();
+    bool _mayHandOn() const { return handedOn_ < elementsPerRead_; }
     void _deliverCompleteMessages();
+    qsizetype _search(QByteArrayView marker);
     void _deliver(const QByteArray& message);
     void _forgetInput();
     void _setPendingSize(qsizetype size);
@@ -88,6 +100,16 @@ private:
     QByteArray buffer_;
     /// The bytes received since the end of the last message, those that were dropped included.
     qsizetype pendingSize_ = 0;
+    /// Where the unfinished message starts in the buffer, or -1 while its start marker has not come.
+    qsizetype messageStart_ = -1;
+    /// The buffer has been searched for the next marker up to here.
+    qsizetype searched_ = 0;
+    qint64 searchedBytes_ = 0;
+    /// The elements of messages that the current read has handed on, and the most that it may.
+    int handedOn_ = 0;
+    int elementsPerRead_ = std::numeric_limits<int>::max();
+    /// A read was put off to the next turn of the event loop.
+    bool readsLater_ = false;
     InputBudget* budget_ = nullptr;
     bool hasSpoken_ = false;
 };

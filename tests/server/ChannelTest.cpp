@@ -107,6 +107,26 @@ qint64 allocatedBytes()
 #endif
 }
 
+/// One message that holds the commands.
+QByteArray messageOf(const QList<Command>& commands)
+{
+    QDomDocument document;
+    QDomElement message = document.createElement("_t");
+    document.appendChild(message);
+    for (const Command& command : commands)
+        message.appendChild(command.domElement(document));
+    return document.toString(-1).toUtf8();
+}
+
+/// Commands of a type about instances named by a prefix and a number.
+QList<Command> numbered(Command::CommandType type, const QString& prefix, int count)
+{
+    QList<Command> commands;
+    for (int number = 0; number < count; ++number)
+        commands.append(Command(ApplicationId(prefix + QString::number(number)), type));
+    return commands;
+}
+
 /// A connection that belongs to another account. Only root can make one.
 std::unique_ptr<Peer> strangerAt(quint16 port)
 {
@@ -269,6 +289,55 @@ private slots:
         const QByteArray large = "<_t>" + QByteArray(Client::MaximumMessageSize - 100, ' ') + "</_t>";
         talker.socket.write(large.repeated(3));
         QCOMPARE(talker.instances().size(), 1);
+    }
+
+    void anotherAccountsMessagesHandOnAFewCommandsAtATime_data()
+    {
+        QTest::addColumn<bool>("isOwn");
+        QTest::addColumn<int>("firstRead");
+        QTest::addColumn<int>("inAll");
+
+        // One message of ten times the bound, then ten times the bound of messages that hold one each.
+        const int most = Client::MaximumElementsPerRead;
+        QTest::newRow("own account") << true << 20 * most << 20 * most;
+        QTest::newRow("account not known") << false << most << 11 * most;
+    }
+
+    void anotherAccountsMessagesHandOnAFewCommandsAtATime()
+    {
+        QFETCH(bool, isOwn);
+        QFETCH(int, inAll);
+        Link link;
+        link.client->setAccount(isOwn ? PeerAccount::of(*link.client->socket(), link.socket) : PeerAccount());
+        QList<qsizetype> handedOnByRead;
+        connect(link.client->socket(), &QTcpSocket::readyRead, this,
+                [&] { handedOnByRead.append(link.received.size()); });
+
+        const int most = Client::MaximumElementsPerRead;
+        const QByteArray command = R"(<c t="12"/>)";
+        link.write("<_t>" + command.repeated(10 * most) + "</_t>" + ("<_t>" + command + "</_t>").repeated(10 * most));
+        QTEST(int(handedOnByRead.value(0)), "firstRead");
+
+        // The messages that waited are all handed on, in order.
+        link.socket.write(R"(<_t><c t="2"/></_t>)");
+        QTRY_COMPARE(link.received.size(), inAll + 1);
+        QCOMPARE(link.received.back().command(), Command::Alive);
+    }
+
+    void aMessageThatTricklesInIsSearchedOnce()
+    {
+        Link link;
+        const QByteArray start = "<_t>" + QByteArray(1000000, ' ');
+        link.write(start);
+        QTRY_COMPARE(link.client->pendingSize(), start.size());
+        const QByteArray end = QByteArray(300, ' ') + R"(<c t="2"/></_t>)";
+        for (const char byte : end)
+            link.write(QByteArray(1, byte));
+
+        QCOMPARE(link.received.size(), 1);
+        QCOMPARE(link.received.front().command(), Command::Alive);
+        const qint64 arrived = start.size() + end.size();
+        QVERIFY2(link.client->searchedBytes() < 2 * arrived, qPrintable(QString::number(link.client->searchedBytes())));
     }
 
     void aPeerThatNeverReadsIsDropped()
@@ -655,6 +724,45 @@ private slots:
 
         owner.send(Command::SendGeometry, victim._id());
         QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+    }
+
+    void anotherAccountsCommandsReachOnlyItsOwnConnections()
+    {
+        Instance victim;
+        QTRY_COMPARE(victim.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        const std::unique_ptr<Peer> neighbour = strangerAt(port_);
+        if (!stranger || !neighbour)
+            QSKIP("only root can act as another account");
+        Peer watcher(port_);
+        QCOMPARE(neighbour->news(), QStringList());
+        const auto passedOn = [](const Peer& peer, const QString& prefix) {
+            return std::ranges::count_if(peer.received, [&](const Command& command) {
+                return command.command() == Command::SendGeometry && command.id().name().startsWith(prefix);
+            });
+        };
+        const auto hasHeardLast = [](const Peer& peer) {
+            return !peer.received.isEmpty() && peer.received.back().id().name() == "last";
+        };
+
+        // A few of a long message of another account are handed on, to that account's connections alone, and its
+        // orders are obeyed.
+        const QByteArray last = messageOf({Command(ApplicationId("last"), Command::SendGeometry)});
+        const QList<Command> many = QList{Command(ApplicationId("app", "stranger"), Command::Request)} +
+                                    numbered(Command::SendGeometry, "s", 1000);
+        stranger->socket.write(messageOf(many) + last);
+        QTRY_VERIFY(hasHeardLast(*neighbour));
+        QCOMPARE(passedOn(*neighbour, "s"), Client::MaximumElementsPerRead - 1);
+        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+        const QStringList heard = watcher.news();
+        QVERIFY2(heard.filter("Send geometry").isEmpty(), qPrintable(heard.join(", ")));
+        QCOMPARE(victim.reports, QStringList{"Accepted"});
+
+        // What the user's account sends still reaches everybody, all of it.
+        neighbour->received.clear();
+        watcher.socket.write(messageOf(numbered(Command::SendGeometry, "w", 1000)) + last);
+        QTRY_VERIFY(hasHeardLast(*neighbour));
+        QCOMPARE(passedOn(*neighbour, "w"), 1000);
     }
 
     void hangingUpAtOnceDoesNotHideTheAccount()
