@@ -114,7 +114,7 @@ QByteArray manyCommands(int count)
     QByteArray message = "<_t>";
     for (int number = 0; number < count; ++number)
         message += R"(<c t="11"><i n="s)" + QByteArray::number(number).rightJustified(5, '0') + R"(" u="x"/></c>)";
-    return message + "</_t>\n";
+    return message + "</_t>";
 }
 
 /// The GUI thread's time from the message until the server has handled all of it and answers the user.
@@ -203,9 +203,9 @@ void measureChannel(Report& report)
     crowd.reset();
 
     // Each command of another account was once passed on to every connection, each copy written on its own.
-    const Report::Row many{"a message of 25,000 commands from another account, with 40 idle connections of other "
+    const Report::Row many{"A message of 25,000 commands from another account, with 40 idle connections of other "
                            "accounts held: the server's GUI thread",
-                           "parsing the message", 2};
+                           "parsing the message", 1};
     const QByteArray message = manyCommands(25000);
     crowd = std::make_unique<Crowd>(port, 40, Crowd::AccountEach);
     require(crowd->waitUntilDone() && answers(port), "the server to hold the idle connections");
@@ -214,7 +214,7 @@ void measureChannel(Report& report)
     crowd.reset();
 
     // The end of a message was once looked for in all that had arrived of it, at every read.
-    const Report::Row trickle{"a 1 MB message of another account that trickles in: the server's GUI thread for its "
+    const Report::Row trickle{"A 1 MB message of another account that trickles in: the server's GUI thread for its "
                               "last 1,000 bytes",
                               "the same behind 100 bytes", 1.5};
     for (int round = 0; round < rounds; ++round) {
