@@ -22,9 +22,10 @@ class Client : public QObject, private Counter
 public:
     /// The connection is closed when more bytes than this arrive without completing a message.
     static constexpr qsizetype MaximumMessageSize = 1 << 20;
-    /// Of a connection of another account, a message hands on no more of its elements than this, and once a read has
-    /// handed on so many, the messages that follow wait for the next turn of the event loop. However many commands it
-    /// packs into its messages, another account then costs the server a bounded time at a time.
+    /// Of a connection of another account, or of one that cannot be told, a message hands on no more of its elements
+    /// than this, and once a read has handed on so many, the messages that follow wait for the next turn of the event
+    /// loop. However many commands it packs into its messages, another account then costs the server a bounded time
+    /// at a time.
     static constexpr int MaximumElementsPerRead = 16;
 
     /// The socket is not owned, and must live as long as this is used.
