@@ -661,6 +661,28 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
+    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("left as it was") << false << QStringList{"b.png 0 1"};
+        QTest::newRow("changed") << true << QStringList{"a.png 0 2", "b.png 0 1"};
+    }
+    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged()
+    {
+        start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
+        ImageRecordList other;
+        other.remove(homeFile("a.png"), 0);
+        QVERIFY(other.write());
+
+        if (QFETCH(bool, changed); changed)
+            addMarker();
+        QMetaObject::invokeMethod(application_->quitAction(), &QAction::trigger, Qt::QueuedConnection);
+        application_->exec();
+        QVERIFY(application_->shutDown());
+        QTEST(onDisk(), "stored");
+    }
+
     void fileNamesAreNotTakenForMarkup()
     {
         const DuplicateImageDialog dialog(nullptr, homeFile("<i>R&D.png"));

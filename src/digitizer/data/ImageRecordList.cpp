@@ -199,7 +199,8 @@ const ImageRecord& ImageRecordList::_add(const ImageRecord& record, bool update,
 {
     Debug::line(1, "ImageRecordList::_add - file: ", record.path(), " version: ", record.version(),
                 " update: ", update);
-    if (update)
+    // Stored as this instance last read or wrote it, a record that another instance has removed stays removed.
+    if (update && _isChangedHere(record))
         unwritten_.insert(keyOf(record));
 
     qsizetype row = records_.indexOf(record);

@@ -187,6 +187,36 @@ private slots:
         }
     }
 
+    void whatAnotherInstanceRemovedStaysRemoved_data()
+    {
+        QTest::addColumn<bool>("looked");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("stored as it was read") << false << false << "b1";
+        QTest::newRow("stored as it was read, after a look") << true << false << "b1";
+        QTest::newRow("changed here") << false << true << "a2 b1";
+        QTest::newRow("changed here, after a look") << true << true << "a2 b1";
+    }
+    void whatAnotherInstanceRemovedStaysRemoved()
+    {
+        store({record("/a", 1), record("/b", 1)});
+        ImageRecordList first;
+        ImageRecordList second;
+        second.remove(File("/a"), 0);
+        QVERIFY(second.write());
+
+        // The first shows the record, which renews its time, and stores it when it writes.
+        ImageRecord shown = first.add(File("/a"));
+        shown.file().setTime(TimeStamp::now());
+        if (QFETCH(bool, changed); changed)
+            shown.setCollection({markers(2)});
+        if (QFETCH(bool, looked); looked)
+            QVERIFY(first.refresh(shown));
+        first.add(shown);
+        QVERIFY(first.write());
+        QTEST(storedInFile(), "stored");
+    }
+
     void takesInWhatAnotherInstanceSaved()
     {
         store({record("/shown", 1), record("/theirs", 1), record("/mine", 1), record("/removed", 1)});
