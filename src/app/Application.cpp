@@ -64,6 +64,7 @@ bool Application::realizeWidget()
 
     mainWindow_ = std::make_unique<MainWindow>();
     mainWindow_->installEventFilter(this);
+    connect(recordList_, &ImageRecordList::versionChanged, mainWindow_.get(), &MainWindow::renumberImageRecord);
     emit configurationChanged();
     mainWindow_->centerOnDesktop();
     mainWindow_->show();
@@ -131,10 +132,10 @@ void Application::open(const ImageRecord& record)
 {
     Debug::line(1, "Application::open - file: ", record.file(), " version: ", record.version());
 
-    // The record may be one that storing moves, or a menu entry's that goes while a warning is shown.
+    // The record may be one that storing moves, or a menu entry's that goes while a warning is shown. Storing may also
+    // give it another version, when another instance has stored its version first.
     const File file = record.path();
-    const int version = record.version();
-    _save();
+    const int version = _followed(file, record.version(), [this] { _save(); });
     _showStored(file, version);
 }
 
@@ -267,9 +268,20 @@ void Application::_showStored(const File& file, int version)
     Debug::line(1, "Application::_showStored - file: ", file, " version: ", version);
 
     // What the window shows is stored by now, or is to be dropped.
-    _takeInStored(ImageRecord());
+    const int followed = _followed(file, version, [this] { _takeInStored(ImageRecord()); });
     // A copy: the database can change while the window tells of an image that does not load.
-    mainWindow_->setImageRecord(ImageRecord(recordList_->add(file, version)));
+    mainWindow_->setImageRecord(ImageRecord(recordList_->add(file, followed)));
+}
+
+int Application::_followed(const File& file, int version, const std::function<void()>& step)
+{
+    const QObject follower;
+    connect(recordList_, &ImageRecordList::versionChanged, &follower, [&](const File& moved, int from, int to) {
+        if (moved == file && from == version)
+            version = to;
+    });
+    step();
+    return version;
 }
 
 /// So that what is shown next is what the file holds now.

@@ -4,6 +4,7 @@
 #include "foundation/File.h"
 #include "server/BaseApplication.h"
 
+#include <functional>
 #include <memory>
 
 class ImageRecord;
@@ -74,6 +75,8 @@ private:
     void _installActions();
     void _showFirstImage();
     void _showStored(const File& file, int version);
+    /// The version that the database gives the record of the file and version while `step` runs.
+    int _followed(const File& file, int version, const std::function<void()>& step);
     ImageRecord _shown();
     void _storeShown();
     /// Takes in what other instances have saved. The record `shown` is kept as this instance holds it.

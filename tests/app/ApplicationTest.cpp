@@ -683,6 +683,48 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
+    void aNewDataSetMadeByTwoInstancesIsKeptTwice_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList before{"a.png 0 1", "b.png 0 1", "b.png 1 4"};
+        QTest::newRow("open a new version") << "open"
+                                            << "b.png 2 1" << before + QStringList{"b.png 2 1"};
+        QTest::newRow("import as new") << "import"
+                                       << "b.png 2 10" << before + QStringList{"b.png 2 10"};
+    }
+    void aNewDataSetMadeByTwoInstancesIsKeptTwice()
+    {
+        QFETCH(QString, command);
+        start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
+        if (command == "open") {
+            willPick(homeFile("b.png"));
+            willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
+            application_->openAction()->trigger();
+        } else {
+            willPick(recordFile({"b.png 0 9"}));
+            willChoose<ImportImageDialog>("Import as", "Replace current|Replace existing|Import as");
+            application_->importAction()->trigger();
+        }
+        QCOMPARE(window().imageRecord().version(), 1);
+
+        // Another instance has made its version 1 of the image as well, and stores it first.
+        ImageRecordList other;
+        other.add(recordsFrom({"b.png 1 4"}).front());
+        QVERIFY(other.write());
+
+        addMarker();
+        application_->saveAction()->trigger();
+        QTEST(shown(), "shown");
+        QTEST(onDisk(), "stored");
+
+        QMetaObject::invokeMethod(application_->quitAction(), &QAction::trigger, Qt::QueuedConnection);
+        application_->exec();
+        QVERIFY(application_->shutDown());
+        QTEST(onDisk(), "stored");
+    }
+
     void fileNamesAreNotTakenForMarkup()
     {
         const DuplicateImageDialog dialog(nullptr, homeFile("<i>R&D.png"));

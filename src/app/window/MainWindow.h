@@ -50,6 +50,8 @@ public:
     /// The record with the edits made so far, stamped with the present time. It keeps its file also when the image
     /// could not be loaded.
     ImageRecord imageRecord();
+    /// When the record shown is that version of the file, it is the new version from now on. What is shown stays.
+    void renumberImageRecord(const File& file, int version, int newVersion);
     /// Empties the panel, the display, the marker list and the history. The record keeps its file.
     void clear();
 

@@ -79,6 +79,15 @@ ImageRecord MainWindow::imageRecord()
     return currentRecord_;
 }
 
+void MainWindow::renumberImageRecord(const File& file, int version, int newVersion)
+{
+    Debug::entry();
+    if (currentRecord_.path() != file || currentRecord_.version() != version)
+        return;
+    currentRecord_.setVersion(newVersion);
+    menu_->recentImagesMenu()->setCurrentFile(currentRecord_);
+}
+
 void MainWindow::clear()
 {
     Debug::entry();

@@ -77,12 +77,14 @@ void ImageRecordList::remove(const File& file, int version)
 {
     Debug::line(1, "ImageRecordList::remove - ", file);
     records_.removeIf(ImageRecord::SameFileFTor(file, version));
+    _pruneMadeHere();
 }
 
 void ImageRecordList::set(const ImageRecord::List& records)
 {
     Debug::entry();
     records_ = records;
+    _pruneMadeHere();
     emit contentsChanged();
 }
 
@@ -93,6 +95,7 @@ void ImageRecordList::clean()
         records_.removeIf(ImageRecord::InvalidFileFTor());
     else
         records_.clear();
+    _pruneMadeHere();
 }
 
 Result ImageRecordList::read(const File& file)
@@ -147,7 +150,7 @@ Result ImageRecordList::refresh(const ImageRecord& shown)
         last_ = Stored{element, {}, {}};
         last_.records = _readRecords(element, &last_.children);
     }
-    _takeIn(last_.records, keyOf(shown));
+    _takeIn(last_.records, shown);
     return Result::success();
 }
 
@@ -208,6 +211,7 @@ const ImageRecord& ImageRecordList::_add(const ImageRecord& record, bool update,
     if (row < 0) {
         row = records_.size();
         records_.append(record);
+        madeHere_.insert(keyOf(record));
     } else if (update) {
         ImageRecord& stored = records_[row];
         changed = differ(stored, record);
@@ -283,6 +287,7 @@ void ImageRecordList::_readShared(const QDomElement& element)
         if (!removedHere) {
             synchronized_.insert_or_assign(keyOf(record), _add(record, true, false));
             unwritten_.erase(keyOf(record));
+            madeHere_.erase(keyOf(record));
         }
     }
 }
@@ -290,6 +295,8 @@ void ImageRecordList::_readShared(const QDomElement& element)
 Result ImageRecordList::_writeShared()
 {
     ImageRecord::List merged;
+    Moves moves;
+    std::set<Key> inFileKeys;
     Stored written;
     const Result result = ResourceFile(dbFile_).update([&](XmlDocument& document) {
         Stored read;
@@ -301,7 +308,9 @@ Result ImageRecordList::_writeShared()
             read.records = _readRecords(old, &read.children);
             return read;
         }();
-        merged = inFile.element.isNull() ? records_ : _mergedWith(inFile.records);
+        merged = inFile.element.isNull() ? records_ : _mergedWith(inFile.records, ImageRecord(), moves);
+        for (const ImageRecord& record : inFile.records)
+            inFileKeys.insert(keyOf(record));
         written.records = _truncatedList(merged);
 
         // The element of a record that is written as the file has it already is moved into the new list, when the
@@ -328,6 +337,10 @@ Result ImageRecordList::_writeShared()
         ++record;
     }
 
+    for (ImageRecord& record : records_) {
+        if (const auto move = moves.find(keyOf(record)); move != moves.end())
+            record.setVersion(move->second);
+    }
     behindFile_ = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
     synchronized_.clear();
     for (const ImageRecord& record : std::as_const(records_))
@@ -336,23 +349,65 @@ Result ImageRecordList::_writeShared()
     unwritten_.clear();
     for (const ImageRecord& record : std::as_const(merged))
         unwritten_.insert(keyOf(record));
-    for (const ImageRecord& record : std::as_const(written.records))
+    std::set<Key> writtenKeys;
+    for (const ImageRecord& record : std::as_const(written.records)) {
         unwritten_.erase(keyOf(record));
+        writtenKeys.insert(keyOf(record));
+    }
+
+    // What was made here is now the file's, unless the file held another instance's record of its path and version.
+    std::set<Key> madeHere;
+    for (Key key : madeHere_) {
+        if (const auto move = moves.find(key); move != moves.end())
+            key.second = move->second;
+        if (inFileKeys.contains(key) || !writtenKeys.contains(key))
+            madeHere.insert(key);
+    }
+    madeHere_ = std::move(madeHere);
+    _pruneMadeHere();
+    _announce(moves);
     return result;
 }
 
 /// What the file is to hold: its present records, with this instance's changes made to them.
-ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const Key& kept) const
+ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept,
+                                               Moves& moves) const
 {
     RecordMap others;
-    for (const ImageRecord& record : inFile)
+    std::set<Key> taken;
+    for (const ImageRecord& record : inFile) {
         others.emplace(keyOf(record), record);
+        taken.insert(keyOf(record));
+    }
+    for (const ImageRecord& record : records_)
+        taken.insert(keyOf(record));
+    const auto takeFreeVersion = [&taken](const QString& path) {
+        int version = 0;
+        while (taken.contains({path, version}))
+            ++version;
+        taken.insert({path, version});
+        return version;
+    };
 
-    const auto isOwn = [&](const ImageRecord& record) { return keyOf(record) == kept || _isChangedHere(record); };
+    const Key keptKey = keyOf(kept);
+    const auto isOwn = [&](const ImageRecord& record) { return keyOf(record) == keptKey || _isChangedHere(record); };
+    // The record on screen holds what the window shows, and the stored one may be behind it.
+    const auto holdsWork = [&](const ImageRecord& record) {
+        return !(keyOf(record) == keptKey ? kept : record).hasSameData(ImageRecord());
+    };
+
     ImageRecord::List merged;
     for (ImageRecord record : records_) {
         const Key key = keyOf(record);
         if (const auto other = others.extract(key)) {
+            // Both instances made this version of the image: theirs was stored first and keeps its number.
+            if (madeHere_.contains(key) && holdsWork(record)) {
+                merged.append(other.mapped());
+                record.setVersion(takeFreeVersion(key.first));
+                moves.emplace(key, record.version());
+                merged.append(record);
+                continue;
+            }
             if (!isOwn(record))
                 record.setData(other.mapped());
             takeLaterTime(record, other.mapped());
@@ -371,14 +426,20 @@ ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, 
 }
 
 /// Makes the records in memory those that a write would give the file, without writing it.
-void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const Key& kept)
+void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const ImageRecord& kept)
 {
+    Moves moves;
+    const ImageRecord::List merged = _mergedWith(inFile, kept, moves);
+    const auto movedKey = [&moves](Key key) {
+        if (const auto move = moves.find(key); move != moves.end())
+            key.second = move->second;
+        return key;
+    };
     std::set<Key> own;
     for (const ImageRecord& record : std::as_const(records_)) {
-        if (keyOf(record) == kept || _isChangedHere(record))
-            own.insert(keyOf(record));
+        if (keyOf(record) == keyOf(kept) || _isChangedHere(record) || moves.contains(keyOf(record)))
+            own.insert(movedKey(keyOf(record)));
     }
-    const ImageRecord::List merged = _mergedWith(inFile, kept);
 
     std::set<Key> remaining;
     for (const ImageRecord& record : merged)
@@ -399,20 +460,44 @@ void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const Key& kept)
             unwritten_.erase(keyOf(record));
     }
 
+    // Those made here that the file holds from others are theirs now, unless they are kept as this instance has them.
+    std::set<Key> madeHere;
+    for (const Key& key : madeHere_) {
+        if (const Key moved = movedKey(key); !stored.contains(moved) || own.contains(moved))
+            madeHere.insert(moved);
+    }
+    madeHere_ = std::move(madeHere);
+
     // The record kept is behind the file when the file has other data for it: the next look without it takes them.
-    const auto keptInFile = stored.find(kept);
+    const auto keptInFile = stored.find(keyOf(kept));
     const auto keptHere =
-        std::ranges::find_if(merged, [&](const ImageRecord& record) { return keyOf(record) == kept; });
+        std::ranges::find_if(merged, [&](const ImageRecord& record) { return keyOf(record) == keyOf(kept); });
     behindFile_ = keptInFile != stored.end() && keptHere != merged.end() && !keptHere->hasSameData(keptInFile->second);
 
     const bool changed = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
     records_ = merged;
+    _pruneMadeHere();
     if (changed)
         emit contentsChanged();
+    _announce(moves);
 }
 
 bool ImageRecordList::_isChangedHere(const ImageRecord& record) const
 {
     const auto before = synchronized_.find(keyOf(record));
     return !record.hasSameData(before != synchronized_.end() ? before->second : ImageRecord());
+}
+
+void ImageRecordList::_pruneMadeHere()
+{
+    std::erase_if(madeHere_, [this](const Key& key) { return !contains(File(key.first), key.second); });
+}
+
+void ImageRecordList::_announce(const Moves& moves)
+{
+    for (const auto& [key, version] : moves) {
+        Debug::line(1, "ImageRecordList::_announce - file: ", key.first, " version: ", key.second,
+                    " new version: ", version);
+        emit versionChanged(File(key.first), key.second, version);
+    }
 }

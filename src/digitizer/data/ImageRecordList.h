@@ -14,7 +14,8 @@
 /// The record database: every image record, kept in the element "ImageList" of the resource file (RC_FILE).
 ///
 /// It loads itself when it is made, and is written when the application asks. Other instances of the program may share
-/// the file: a write carries over this instance's changes only, and leaves theirs.
+/// the file: a write carries over this instance's changes only, and leaves theirs. A record that both hold from the
+/// file is the later writer's; a version that each has made of one image is kept twice, under two numbers.
 class ImageRecordList : public QObject, private Counter
 {
     Q_OBJECT
@@ -74,6 +75,9 @@ public slots:
 signals:
     void validFilesChecked();
     void contentsChanged();
+    /// A version of the file that this instance made is stored as `newVersion` from now on, since another instance has
+    /// stored a version `version` of the file first. A write or a refresh() tells it, once the records are moved.
+    void versionChanged(const File& file, int version, int newVersion);
 
 private:
     using Key = std::pair<QString, int>;
@@ -88,12 +92,19 @@ private:
     ImageRecord::List _truncatedList(ImageRecord::List records) const;
     QOrderedSet<FileRecord> _fileRecords() const;
 
+    /// The new version of each record of this instance that moves because another instance stored its version.
+    using Moves = std::map<Key, int>;
+
     void _readShared(const QDomElement& element);
     Result _writeShared();
-    /// @param kept counts as changed here
-    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, const Key& kept = Key()) const;
-    void _takeIn(const ImageRecord::List& inFile, const Key& kept);
+    /// @param kept the record on screen, which counts as changed here
+    /// @param moves gets the versions that records made here move to
+    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept, Moves& moves) const;
+    void _takeIn(const ImageRecord::List& inFile, const ImageRecord& kept);
     bool _isChangedHere(const ImageRecord& record) const;
+    /// Forgets of those made here the ones that are no longer held.
+    void _pruneMadeHere();
+    void _announce(const Moves& moves);
 
     int maxSize_ = -1;
     bool check_ = true;
@@ -106,6 +117,9 @@ private:
     RecordMap synchronized_;
     /// Records whose absence from the file does not mean that another instance removed them.
     std::set<Key> unwritten_;
+    /// Records that this instance made and has not written as its own yet. Another instance may make and write the
+    /// same version of the image meanwhile, which is then another data set.
+    std::set<Key> madeHere_;
     /// True when the file holds work of other instances that the records in memory do not, as after a write.
     bool behindFile_ = false;
 

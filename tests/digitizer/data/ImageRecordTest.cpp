@@ -28,18 +28,28 @@ ImageRecord record(const QString& path, int markerCount, time_t time = 100)
     return made;
 }
 
-/// Each record's name with the number of its markers, as in "a1 b2".
+/// Each record's name with the number of its markers and a version above 0, as in "a1 b2 b3v1".
 QString summary(const ImageRecord::List& records)
 {
     QStringList parts;
-    for (const ImageRecord& each : records)
-        parts << each.path().localName() + QString::number(each.collection().first().size());
+    for (const ImageRecord& each : records) {
+        parts << each.path().localName() + QString::number(each.collection().first().size()) +
+                     (each.version() > 0 ? 'v' + QString::number(each.version()) : QString());
+    }
     return parts.join(' ');
 }
 
 QString storedInFile()
 {
     return summary(ImageRecordList().records());
+}
+
+/// In any order.
+QStringList recordsInFile()
+{
+    QStringList records = storedInFile().split(' ');
+    records.sort();
+    return records;
 }
 
 ImageRecord throughXml(const ImageRecord& original)
@@ -106,7 +116,7 @@ private slots:
                                   "ImageRecord::ImageRecord - unrecognized entry attribute: \"Odd\"\n"
                                   "ImageRecord::ImageRecord - unrecognized child Strange\n");
 
-        QCOMPARE(summary(records), "a&b.png0");
+        QCOMPARE(summary(records), "a&b.png0v3");
         const ImageRecord read = throughXml(records.first());
         QCOMPARE(read.version(), 3);
         QCOMPARE(read.flags(), ImageRecord::LogY);
@@ -126,7 +136,7 @@ private slots:
         QCOMPARE(changed.size(), 0);
         database.add(File("/a"), 2);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(summary(database.records()), "a2 a0");
+        QCOMPARE(summary(database.records()), "a2 a0v2");
         QCOMPARE(database.firstFreeVersion(File("/a")), 1);
 
         ImageRecord withNewSet = database.records().first();
@@ -215,6 +225,63 @@ private slots:
         first.add(shown);
         QVERIFY(first.write());
         QTEST(storedInFile(), "stored");
+    }
+
+    void instancesKeepTheVersionsThatEachMade_data()
+    {
+        QTest::addColumn<QString>("meeting");
+        QTest::addColumn<int>("markerCount");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList both{"a1", "a2v1", "a3v2"};
+        const QStringList first{"a1", "a2v1"};
+        QTest::newRow("at a write") << "write" << 3 << both;
+        QTest::newRow("at a look") << "look" << 3 << both;
+        QTest::newRow("at a look, with the work on screen") << "look on screen" << 3 << both;
+        QTest::newRow("nothing made in it") << "write" << 0 << first;
+        QTest::newRow("nothing made in it, at a look") << "look on screen" << 0 << first;
+    }
+    void instancesKeepTheVersionsThatEachMade()
+    {
+        QFETCH(QString, meeting);
+        QFETCH(int, markerCount);
+        store({record("/a", 1)});
+        ImageRecordList first;
+        ImageRecordList second;
+        const QSignalSpy moved(&second, &ImageRecordList::versionChanged);
+
+        // Each makes version 1 of the image, and the first stores its own first.
+        static_cast<void>(first.add(File("/a"), 1));
+        ImageRecord mine = record("/a", 2);
+        mine.setVersion(1);
+        first.add(mine);
+        QVERIFY(first.write());
+
+        // What is shown follows its record, as the window does.
+        ImageRecord theirs = second.add(File("/a"), 1);
+        theirs.setCollection({markers(markerCount)});
+        connect(&second, &ImageRecordList::versionChanged, this,
+                [&theirs](const File&, int, int newVersion) { theirs.setVersion(newVersion); });
+        if (meeting != "look on screen")
+            second.add(theirs);
+        if (meeting.startsWith("look"))
+            QVERIFY(second.refresh(theirs));
+        second.add(theirs);
+        QVERIFY(second.write());
+        QTEST(recordsInFile(), "stored");
+
+        const int newVersion = markerCount > 0 ? 2 : 1;
+        QCOMPARE(theirs.version(), newVersion);
+        QCOMPARE(moved.size(), markerCount > 0 ? 1 : 0);
+        if (!moved.isEmpty())
+            QCOMPARE(moved.first(), (QVariantList{QVariant::fromValue(File("/a")), 1, newVersion}));
+
+        // Neither takes the other's version, nor makes another.
+        for (ImageRecordList* database : {&first, &second, &first}) {
+            database->add(database == &first ? mine : theirs);
+            QVERIFY(database->write());
+            QTEST(recordsInFile(), "stored");
+        }
+        QCOMPARE(moved.size(), markerCount > 0 ? 1 : 0);
     }
 
     void takesInWhatAnotherInstanceSaved()
