@@ -21,7 +21,7 @@ constexpr std::string_view Blanks = " \t\r\n";
 /// What the parser must not be given, found before it reads anything, and where it starts.
 struct Refusal
 {
-    enum Kind { None, TooManyAttributes, TooManyDeclaredAttributes, DeclaresEntity };
+    enum Kind { None, TooManyAttributes, TooManyDeclaredAttributes, DefaultsTooLarge, DeclaresEntity };
 
     Kind kind = None;
     size_t at = 0;
@@ -58,17 +58,32 @@ std::set<std::string_view> attributeNames(std::string_view tag)
     return names;
 }
 
+/// The size of an attribute when the document is written: its name, its value with the characters that are written as
+/// references, and the blank, the equals sign and the quotes. A reference in the value is written at most one longer.
+size_t writtenSize(std::string_view name, std::string_view value)
+{
+    size_t size = name.size() + value.size() + 4;
+    for (const char byte : value)
+        size += byte == '"' ? 5 : byte == '>' ? 3 : byte == '&' ? 1 : 0;
+    return size;
+}
+
 /// Reads the markup of a text as the parser will, as far as it takes to find what the parser must not be given:
 ///  - an element with too many attributes, since reading one takes time by the square of their number; those that
 ///    attribute list declarations give it by default count too;
 ///  - more attribute declarations than a few elements need, since the parser compares each with all before it and goes
 ///    through all of them for each element;
+///  - defaults that would make the document larger than twice its size and an allowance, since the parser gives them
+///    to every element that does not give them itself, and a document written back holds them all;
 ///  - a declared entity, since the parser would put its whole value in place of each reference.
 /// Comments, CDATA sections and processing instructions may quote anything.
 class MarkupScan
 {
 public:
-    explicit MarkupScan(std::string_view text) : text_(text) {}
+    explicit MarkupScan(std::string_view text)
+        : text_(text), allowedDefaults_(text.size() + size_t(XmlDocument::DefaultsAllowance))
+    {
+    }
 
     Refusal run()
     {
@@ -122,16 +137,16 @@ private:
     }
 
     /// The end of an attribute list declaration, from just after its "<!ATTLIST", noting the attributes to which it
-    /// gives a default. After the element's name, each attribute has its name, its type (a keyword, perhaps with a
-    /// list in brackets) and a quoted default, unless that is "#REQUIRED" or "#IMPLIED". An attribute declared twice
-    /// keeps its first default.
+    /// gives a default and their size. After the element's name, each attribute has its name, its type (a keyword,
+    /// perhaps with a list in brackets) and a quoted default, unless that is "#REQUIRED" or "#IMPLIED". An attribute
+    /// declared twice keeps its first default.
     size_t _afterAttributeList(size_t at)
     {
         at = text_.find_first_not_of(Blanks, at);
         if (at == Npos)
             return Npos;
         const std::string_view element = nameAt(text_, at);
-        std::set<std::string_view>& defaults = defaults_[element];
+        Defaults& defaults = defaults_[element];
         std::optional<std::string_view> attribute;
         for (at += element.size(); (at = text_.find_first_not_of(Blanks, at)) != Npos;) {
             const char byte = text_[at];
@@ -140,11 +155,16 @@ private:
             if (byte == '<')
                 return at;
             if (byte == '"' || byte == '\'') {
-                if (attribute)
-                    defaults.insert(*std::exchange(attribute, std::nullopt));
-                if (defaults.size() > XmlDocument::MaximumAttributes)
+                const size_t end = after(text_, at + 1, text_.substr(at, 1));
+                if (attribute) {
+                    const std::string_view value = text_.substr(at + 1, std::min(end, text_.size() + 1) - at - 2);
+                    const size_t size = writtenSize(*attribute, value);
+                    if (defaults.sizes.try_emplace(*std::exchange(attribute, std::nullopt), size).second)
+                        defaults.total += size;
+                }
+                if (defaults.sizes.size() > XmlDocument::MaximumAttributes)
                     return _refuse(Refusal::TooManyAttributes, at);
-                at = after(text_, at + 1, text_.substr(at, 1));
+                at = end;
             } else if (byte == '(') {
                 at = after(text_, at, ")");
             } else {
@@ -179,24 +199,34 @@ private:
                     break;
             }
         }
-        if (!defaults_.empty() &&
-            _withDefaults(text_.substr(start, end - start), attributes) > XmlDocument::MaximumAttributes)
-            return _refuse(Refusal::TooManyAttributes, start);
+        if (!defaults_.empty()) {
+            const auto [count, size] = _addedDefaults(text_.substr(start, end - start));
+            if (size_t(attributes) + count > XmlDocument::MaximumAttributes)
+                return _refuse(Refusal::TooManyAttributes, start);
+            if ((addedDefaults_ += size) > allowedDefaults_)
+                return _refuse(Refusal::DefaultsTooLarge, start);
+        }
         if (end >= text_.size())
             return Npos;
         return text_[end] == '<' ? end : end + 1;
     }
 
-    /// The number of attributes that the element of the tag gets, with the defaults of those that it does not give.
-    size_t _withDefaults(std::string_view tag, int given) const
+    /// The number and the written size of the defaults that the element of the tag gets for the attributes that it
+    /// does not give.
+    std::pair<size_t, size_t> _addedDefaults(std::string_view tag) const
     {
         const auto declared = defaults_.find(nameAt(tag, 1));
-        if (declared == defaults_.end() || declared->second.empty())
-            return size_t(given);
-        const std::set<std::string_view> names = attributeNames(tag);
-        return size_t(given) + size_t(std::ranges::count_if(declared->second, [&names](std::string_view name) {
-                   return !names.contains(name);
-               }));
+        if (declared == defaults_.end())
+            return {0, 0};
+        const Defaults& defaults = declared->second;
+        std::pair<size_t, size_t> added{defaults.sizes.size(), defaults.total};
+        for (const std::string_view name : attributeNames(tag)) {
+            if (const auto given = defaults.sizes.find(name); given != defaults.sizes.end()) {
+                --added.first;
+                added.second -= given->second;
+            }
+        }
+        return added;
     }
 
     size_t _refuse(Refusal::Kind kind, size_t at)
@@ -205,9 +235,19 @@ private:
         return Npos;
     }
 
+    /// The attributes to which declarations give a default, for the elements of one name.
+    struct Defaults
+    {
+        /// The written size of each.
+        std::map<std::string_view, size_t> sizes;
+        size_t total = 0;
+    };
+
     std::string_view text_;
-    /// For each element, the attributes to which a declaration gives a default.
-    std::map<std::string_view, std::set<std::string_view>> defaults_;
+    std::map<std::string_view, Defaults> defaults_;
+    /// The written size of the defaults that the elements so far get, and the most that they may.
+    size_t addedDefaults_ = 0;
+    size_t allowedDefaults_;
     /// The attributes that the declarations declare so far, with a default or without.
     int declared_ = 0;
     Refusal refusal_;
@@ -271,6 +311,8 @@ bool isReadable(const QByteArray& utf8, XmlError& error)
         {Refusal::TooManyAttributes, QT_TRANSLATE_NOOP("XmlDocument", "An element has too many attributes.")},
         {Refusal::TooManyDeclaredAttributes,
          QT_TRANSLATE_NOOP("XmlDocument", "The document type declaration declares too many attributes.")},
+        {Refusal::DefaultsTooLarge,
+         QT_TRANSLATE_NOOP("XmlDocument", "The defaults that the document type declares would make it too large.")},
         {Refusal::DeclaresEntity,
          QT_TRANSLATE_NOOP("XmlDocument", "The document declares an entity; entities are not read.")}};
     error.set(QCoreApplication::translate("XmlDocument", messages.at(refusal.kind)), line, column);

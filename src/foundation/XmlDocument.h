@@ -18,13 +18,17 @@ public:
     /// The most attributes that a document type declaration may declare, for all elements together. The parser compares
     /// each with all before it, and looks at every one for each element that it reads.
     static constexpr int MaximumDeclaredAttributes = 2 * MaximumAttributes;
+    /// The defaults that the declarations give to the elements that do not give those attributes may add, written
+    /// out, as much as the document holds, and this much more: a document is written back at about twice its size
+    /// at most.
+    static constexpr qsizetype DefaultsAllowance = qsizetype(64) << 10;
 
     XmlDocument();
 
     /// @name Parsing. A failure leaves what was read before the error.
     ///
     /// Bytes are read in the encoding that the document declares, as the parser reads them. A document that declares
-    /// an entity is refused before anything of it is read.
+    /// an entity, or defaults beyond DefaultsAllowance, is refused before anything of it is read.
     /// @{
     [[nodiscard]] bool setContent(QFile* file) { return setContent(file, error_); }
     [[nodiscard]] bool setContent(const QString& text) { return setContent(text, error_); }

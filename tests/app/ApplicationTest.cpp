@@ -554,6 +554,9 @@ private slots:
         import(recordFile({"a.png 0 2", "b.png 0 3"}), "2 images");
         const QByteArray record = contentOf(recordFile({"b.png 0 9"}));
         import(makeFile("laughs.xml", "<!DOCTYPE ImageList [<!ENTITY e 'ha'>]>" + record), "declares an entity");
+        import(makeFile("defaults.xml", "<!DOCTYPE ImageList [<!ATTLIST Point a CDATA '" +
+                                            QByteArray("x").repeated(20'000) + "'>]>" + record),
+               "would make it too large");
         QCOMPARE(::mkfifo("pipe", S_IRUSR | S_IWUSR), 0);
         import(homeFile("pipe"), "It is a pipe, not a file.");
         import(File("/dev/null"), "It is a device, not a file.");

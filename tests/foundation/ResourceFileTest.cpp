@@ -157,6 +157,10 @@ private slots:
             << "too many attributes";
         QTest::newRow("an entity") << QByteArray("<!DOCTYPE Resources [<!ENTITY e 'ha'>]>\n<Resources>&e;</Resources>")
                                    << "declares an entity";
+        QTest::newRow("defaults that would make it large")
+            << "<!DOCTYPE Resources [<!ATTLIST Foo a CDATA '" + QByteArray("x").repeated(14'000) + "'>]>\n<Resources>" +
+                   QByteArray("<Foo/>").repeated(20) + "<ImageList><Image/></ImageList></Resources>"
+            << "would make it too large";
         QTest::newRow("a reason that quotes a line break")
             << QByteArray("<?xml version='1.0' encoding='a\nb'?><Resources/>") << "is an invalid encoding name";
     }

@@ -236,6 +236,47 @@ private slots:
             QCOMPARE(document.error().message(), "The document type declaration declares too many attributes.");
     }
 
+    void limitsWhatDefaultsAdd_data()
+    {
+        const auto typed = [](const QByteArray& declarations, const QByteArray& content) {
+            return "<!DOCTYPE a [" + declarations + "]><a>" + content + "</a>";
+        };
+        const auto longDefault = [](const QByteArray& value) { return "<!ATTLIST b a CDATA '" + value + "'>"; };
+        const QByteArray kilobyte = QByteArray("x").repeated(1000);
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+
+        // Every element that does not give an attribute gets its default, and a document written back holds them all.
+        QTest::newRow("a long default on many elements")
+            << typed(longDefault(QByteArray("x").repeated(14'000)), QByteArray("<b/>").repeated(20)) << false;
+        QTest::newRow("many short defaults on many elements")
+            << typed(declaredDefaults("b", 128, 128), QByteArray("<b/>").repeated(200)) << false;
+        QTest::newRow("quotes, which are written as references")
+            << typed("<!ATTLIST b a CDATA '" + QByteArray("\"").repeated(1000) + "'>", QByteArray("<b/>").repeated(20))
+            << false;
+
+        // They may add as much as the document holds, and an allowance.
+        QTest::newRow("within the allowance") << typed(longDefault(kilobyte), QByteArray("<b/>").repeated(60)) << true;
+        QTest::newRow("beyond it") << typed(longDefault(kilobyte), QByteArray("<b/>").repeated(70)) << false;
+        QTest::newRow("within the document's size")
+            << typed(longDefault(kilobyte), QByteArray("<b/>").repeated(150) + "<c>" + kilobyte.repeated(100) + "</c>")
+            << true;
+        QTest::newRow("within the allowance, in UTF-16")
+            << utf16(typed(longDefault(kilobyte), QByteArray("<b/>").repeated(60))) << true;
+        QTest::newRow("given by the elements")
+            << typed(longDefault(QByteArray("x").repeated(14'000)), QByteArray("<b a='1'/>").repeated(1000)) << true;
+    }
+    void limitsWhatDefaultsAdd()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        XmlDocument document;
+        QCOMPARE(document.setContent(text), parses);
+        if (!parses)
+            QCOMPARE(document.error().message(),
+                     "The defaults that the document type declares would make it too large.");
+    }
+
     void refusesDeclaredEntities_data()
     {
         QTest::addColumn<QByteArray>("text");
