@@ -91,7 +91,8 @@ public:
     /// Reads the whole content of a regular file of at most LargestRead bytes.
     Result read(QByteArray& content) const;
     /// Replaces the content, all or nothing: a failure or a kill leaves the old content whole. A symbolic link stays
-    /// a link and permissions stay. Every file of the program is written by this function.
+    /// a link and permissions stay. Every file of the program is written by this function, so none is written that
+    /// read() would refuse: more than LargestRead bytes fail as a full disk does.
     Result write(const QByteArray& content) const;
     /// Copies to "name~" unless that exists. Empty when there is no backup afterwards.
     File backup() const;

@@ -127,6 +127,12 @@ QString tooLarge()
     return File::tr("It is larger than %1, which no file of this program is.").arg(File::sizeString(File::LargestRead));
 }
 
+QString wouldBeTooLarge()
+{
+    return File::tr("It would be larger than %1, which no file of this program is, and could not be read again.")
+        .arg(File::sizeString(File::LargestRead));
+}
+
 /// A write that fills the disk only comes back short. It is the next one that fails, and tells why.
 bool writeAll(QIODevice& device, QByteArrayView rest)
 {
@@ -196,6 +202,9 @@ Result File::write(const QByteArray& content) const
         return Result::failure(tr("No file name specified"));
     if (exists() && !QFileInfo(*this).isFile())
         return Result::failure(tr("Not a regular file"));
+    // Like a full disk, before anything is touched.
+    if (content.size() > LargestRead)
+        return Result::failure(wouldBeTooLarge());
 
     // QSaveFile::commit() overlooks a failure of its own last flush and of its sync, so neither is left to it.
     QSaveFile file(*this);

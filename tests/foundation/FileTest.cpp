@@ -104,6 +104,17 @@ private slots:
         QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
     }
 
+    void writesNothingThatItWouldNotRead()
+    {
+        const File file = makeFile("file", "old");
+        const Result result = file.write(QByteArray(File::LargestRead + 1, 'x'));
+        QVERIFY(!result);
+        QCOMPARE(result.cause(),
+                 "It would be larger than 256.0 MiB, which no file of this program is, and could not be read again.");
+        QCOMPARE(contentOf(file), "old");
+        QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
+    }
+
     void readsOnlyRegularFilesOfASaneSize_data()
     {
         QTest::addColumn<QString>("path");
