@@ -81,7 +81,9 @@ signals:
     void initialized();
 
 private:
-    using Registry = QMap<ApplicationId, Client*>;
+    /// Each account registers identities of its own, whatever name and user they give: one identity may be
+    /// registered once by each account.
+    using Registry = QMultiMap<ApplicationId, Client*>;
 
     /// @name The asking side
     /// @{
@@ -110,10 +112,12 @@ private:
     void _redirect(const ServerCommand& command);
     void _redirect(const ServerCommand& command, Client* sender);
     bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
+    Registry::const_iterator _entryOf(const ApplicationId& id, const PeerAccount& account) const;
+    bool _isLeaving(const ApplicationId& id, const PeerAccount& account) const;
     void _listInstances(Client* sender);
     void _decide(const ServerCommand& request, Client* sender);
     void _passOn(const ServerCommand& command, const Client* sender);
-    Registry::iterator _register(const ApplicationId& id, Client* client, bool forced = false);
+    Registry::const_iterator _register(const ApplicationId& id, Client* client, bool forced = false);
     void _broadcast(const ServerCommand& command, const Client* sender, const PeerAccount& audience = PeerAccount());
     /// @}
 

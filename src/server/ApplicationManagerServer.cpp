@@ -35,12 +35,13 @@ bool isOfSameAccount(const Client* client, const PeerAccount& account)
     return !client->account().isOwn() && client->account().userId() == account.userId();
 }
 
-/// True for the commands that make an instance run, stop or answer.
+/// True for the commands that make an instance run, stop or answer. A successor starts when it hears that its
+/// predecessor was killed.
 bool isOrder(const ServerCommand& command)
 {
     const ServerCommand::CommandType type = command.command();
     return type == ServerCommand::Accepted || type == ServerCommand::Denied || type == ServerCommand::Abort ||
-           type == ServerCommand::Raise;
+           type == ServerCommand::Raise || type == ServerCommand::Killed;
 }
 
 } // namespace
@@ -129,10 +130,11 @@ void ApplicationManager::_clientConnectionClosed()
         registry_.removeIf(isOfClient);
         leaving_.removeIf(isOfClient);
 
-        // A successor takes this notice as its signal to start, so it comes when the last predecessor has gone.
+        // A successor takes this notice as its signal to start, so it comes when the last predecessor has gone. It
+        // concerns the identities of the connection's account, which no other account shares.
         for (const ApplicationId& id : ids) {
-            if (!leaving_.contains(id))
-                _broadcast(ServerCommand(id, ServerCommand::Killed), client);
+            if (!_isLeaving(id, client->account()))
+                _broadcast(ServerCommand(id, ServerCommand::Killed), client, client->account());
         }
 
         client->deleteLater();
@@ -168,6 +170,12 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
         return;
     }
 
+    // A request is about an identity of the sender's own account, whoever else has registered the same.
+    if (command.command() == ServerCommand::Request) {
+        _decide(command, sender);
+        return;
+    }
+
     if (!_maySpeakFor(command.id(), sender)) {
         Debug::line(1, "ApplicationManager::_redirect - sent by another account. Ignored.");
         return;
@@ -180,32 +188,49 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
     case ServerCommand::Alive:
         _broadcast(ServerCommand(command.id(), ServerCommand::Denied), nullptr, sender->account());
         break;
-    case ServerCommand::Request:
-        _decide(command, sender);
-        break;
     default:
         _passOn(command, sender);
     }
 }
 
+/// An account speaks for the identities that it has registered, and for those that no account has.
 bool ApplicationManager::_maySpeakFor(const ApplicationId& id, const Client* sender) const
 {
-    const Client* owner = registry_.value(id);
-    return !owner || owner->account().matches(sender->account());
+    return _entryOf(id, sender->account()) != registry_.cend() || !registry_.contains(id);
 }
 
+/// The registration of an identity by an account, or the registry's end.
+ApplicationManager::Registry::const_iterator ApplicationManager::_entryOf(const ApplicationId& id,
+                                                                          const PeerAccount& account) const
+{
+    const auto [first, last] = registry_.equal_range(id);
+    const auto entry =
+        std::find_if(first, last, [&account](Client* client) { return client->account().matches(account); });
+    return entry == last ? registry_.cend() : entry;
+}
+
+/// Whether an instance of the account, with the identity, was told to quit and is still connected.
+bool ApplicationManager::_isLeaving(const ApplicationId& id, const PeerAccount& account) const
+{
+    const auto [first, last] = leaving_.equal_range(id);
+    return std::any_of(first, last, [&account](const Client* client) { return client->account().matches(account); });
+}
+
+/// Another account's instances are none of the sender's business.
 void ApplicationManager::_listInstances(Client* sender)
 {
     sender->sendCommand(ServerCommand(id_, ServerCommand::Server));
-    for (const ApplicationId& id : registry_.keys())
-        sender->sendCommand(ServerCommand(id, ServerCommand::Identify));
+    for (auto entry = registry_.cbegin(); entry != registry_.cend(); ++entry) {
+        if (entry.value()->account().matches(sender->account()))
+            sender->sendCommand(ServerCommand(entry.key(), ServerCommand::Identify));
+    }
 }
 
 void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 {
     const ApplicationId& id = request.id();
-    const Registry::iterator entry = _register(id, sender);
-    if (entry == registry_.end())
+    const Registry::const_iterator entry = _register(id, sender);
+    if (entry == registry_.cend())
         return;
 
     const CommandLineParser parser = commandLineParser(request.arguments());
@@ -222,14 +247,14 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
         }
 
         owner->sendCommand(ServerCommand(id, ServerCommand::Abort));
-        _broadcast(ServerCommand(id, ServerCommand::Killed), owner);
+        _broadcast(ServerCommand(id, ServerCommand::Killed), owner, sender->account());
         leaving_.remove(id, sender);
         leaving_.insert(entry.key(), owner);
         mayRun = parser.hasFlag(ReplaceFlag);
     }
 
     sender->sendCommand(ServerCommand(id, mayRun ? ServerCommand::Accepted : ServerCommand::Denied));
-    _broadcast(ServerCommand(id, ServerCommand::Identify), sender);
+    _broadcast(ServerCommand(id, ServerCommand::Identify), sender, sender->account());
     _register(id, sender, true);
 }
 
@@ -242,18 +267,21 @@ void ApplicationManager::_passOn(const ServerCommand& command, const Client* sen
     _broadcast(command, sender, staysWithAccount ? sender->account() : PeerAccount());
 }
 
-ApplicationManager::Registry::iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
-                                                                     bool forced)
+/// The connection's account registers the identity, unless the account has registered it already.
+ApplicationManager::Registry::const_iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
+                                                                           bool forced)
 {
     Debug::entry();
+    const Registry::const_iterator entry = _entryOf(id, client->account());
     if (forced) {
-        registry_.remove(id); // or the key would keep its old process id
+        if (entry != registry_.cend())
+            registry_.erase(entry); // or the key would keep its old process id
         return registry_.insert(id, client);
     }
 
-    if (!registry_.contains(id) && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
+    if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
         return registry_.insert(id, client);
-    return registry_.find(id);
+    return entry;
 }
 
 void ApplicationManager::_broadcast(const ServerCommand& command, const Client* sender, const PeerAccount& audience)

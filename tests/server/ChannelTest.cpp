@@ -704,26 +704,69 @@ private slots:
         const std::unique_ptr<Peer> stranger = strangerAt(port_);
         if (!stranger)
             QSKIP("only root can act as two accounts");
+        QSignalSpy heard(&victim, &ApplicationManager::commandRecieved);
 
-        for (const auto type : {Command::Abort, Command::Raise, Command::Option, Command::Alive, Command::Request})
+        for (const auto type : {Command::Abort, Command::Raise, Command::Option, Command::Alive, Command::Killed})
             stranger->send(type, victim._id(), {"app", "--replace"});
-        const ApplicationId own("app", "stranger");
-        stranger->send(Command::Request, own);
+        // A request for the same identity is one for an instance of the stranger's own.
+        stranger->send(Command::Request, victim._id(), {"app", "--replace"});
         QCOMPARE(stranger->news(), QStringList{"Accepted app"});
-        QCOMPARE(stranger->instances().size(), 2);
-
-        stranger->send(Command::Unlock, own);
         QVERIFY(stranger->instances() == QList{victim._id()});
 
-        // Nor when the instance is missing from the registry.
         Peer owner(port_);
+        stranger->send(Command::Unlock, victim._id());
+        QCOMPARE(stranger->instances().size(), 0);
+        QVERIFY(owner.instances() == QList{victim._id()});
+
+        // Nor when the instance is missing from the registry.
         owner.send(Command::Unlock, victim._id());
         QCOMPARE(owner.instances().size(), 0);
         stranger->send(Command::Abort, victim._id());
+        stranger->send(Command::Killed, victim._id());
         stranger->news();
 
         owner.send(Command::SendGeometry, victim._id());
         QTRY_COMPARE(victim.reports, QStringList({"Accepted", "Send geometry"}));
+        QCOMPARE(heard.size(), 1);
+    }
+
+    /// The user name and the display are easy to guess. Another account that registers them first has registered an
+    /// identity of its own.
+    void anotherAccountCannotTakeTheUsersIdentity()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as another account");
+        const ApplicationId next("app");
+        stranger->send(Command::Request, next);
+        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+
+        auto first = std::make_unique<Instance>();
+        QTRY_COMPARE(first->reports, QStringList{"Accepted"});
+        Instance second({"/data/plot.png"});
+        QTRY_COMPARE(second.reports, QStringList{"Denied"});
+        QSignalSpy heard(first.get(), &ApplicationManager::commandRecieved);
+        stranger->send(Command::Killed, next);
+        stranger->news();
+        QVERIFY(heard.isEmpty());
+
+        auto abort = std::make_unique<Instance>(QStringList{"--abort"});
+        QTRY_COMPARE(first->reports, QStringList({"Accepted", "Raise", "Abort"}));
+        first.reset();
+        QTRY_COMPARE(abort->reports, QStringList{"Denied"});
+        abort.reset();
+
+        // The stranger has heard nothing of the user's starts, and its registration stays its own.
+        Peer watcher(port_);
+        QTRY_COMPARE(watcher.instances().size(), 1);
+        QCOMPARE(stranger->news(), QStringList());
+        QVERIFY(stranger->instances() == QList{next});
+        const std::unique_ptr<Peer> strangersNext = strangerAt(port_);
+        strangersNext->send(Command::Request, next);
+        QCOMPARE(strangersNext->news(), QStringList());
+        QCOMPARE(stranger->news(), QStringList{"Raise app"});
     }
 
     void anotherAccountsCommandsReachOnlyItsOwnConnections()
@@ -794,16 +837,16 @@ private slots:
         Crowd crowd(port_, 100);
         QVERIFY(crowd.waitUntilDone());
         Peer watcher(port_);
-        QCOMPARE(watcher.instances().size(), 2);
+        QCOMPARE(watcher.instances().size(), 1);
 
         // Another account keeps a few connections, the one that has spoken among them, and the user any number.
         QVERIFY2(openConnections(first).size() <= 12, qPrintable(QString::number(openConnections(first).size())));
         std::vector<std::unique_ptr<Peer>> own;
         for (int count = 0; count < 20; ++count) {
             own.push_back(std::make_unique<Peer>(port_));
-            QCOMPARE(own.back()->instances().size(), 2);
+            QCOMPARE(own.back()->instances().size(), 1);
         }
-        QCOMPARE(stranger->instances().size(), 2);
+        QVERIFY(stranger->instances() == QList{ApplicationId("app", "stranger")});
     }
 
     void aStartAmongAnotherAccountsConnectionsFindsTheInstance()
