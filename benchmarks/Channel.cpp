@@ -15,8 +15,10 @@
 #include <QTextStream>
 
 #include <ctime>
+#include <memory>
 
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +163,64 @@ double timeTrickle(const Server::ApplicationManager& manager, quint16 port, qsiz
     return threadMilliseconds() - start;
 }
 
+/// The server's end of each open connection, its own included.
+qsizetype connectionsHeld(const Server::ApplicationManager& manager)
+{
+    const QList<QTcpSocket*> sockets = manager._server()->findChildren<QTcpSocket*>();
+    return std::ranges::count_if(
+        sockets, [](const QTcpSocket* socket) { return socket->state() == QAbstractSocket::ConnectedState; });
+}
+
+/// A crowd of other accounts, one connection each, and the server has taken all of it in.
+std::unique_ptr<Crowd> crowdAt(quint16 port, int connections)
+{
+    auto crowd = std::make_unique<Crowd>(port, connections, Crowd::AccountEach);
+    bool isDone = false;
+    for (int attempt = 0; attempt < 15 && !isDone; ++attempt)
+        isDone = crowd->waitUntilDone();
+    require(isDone, "the server's system to have every connection of the crowd");
+    waitFor(
+        "the server to deal with every connection", [&] { return answers(port); }, Patience);
+    return crowd;
+}
+
+/// The GUI thread's time to admit a crowd of other accounts' connections while it holds some already, all of
+/// accounts that may hold more.
+double timeAdmission(const Server::ApplicationManager& manager, quint16 port, int held)
+{
+    constexpr int Newcomers = 500;
+    const std::unique_ptr<Crowd> holders = held > 0 ? crowdAt(port, held) : nullptr;
+    require(connectionsHeld(manager) > held, "the server to hold the crowd");
+
+    const double start = threadMilliseconds();
+    const std::unique_ptr<Crowd> newcomers = crowdAt(port, Newcomers);
+    const double time = threadMilliseconds() - start;
+    require(connectionsHeld(manager) > held + Newcomers, "the server to admit every newcomer");
+    return time;
+}
+
+void measureAdmission(Report& report, const Server::ApplicationManager& manager, quint16 port)
+{
+    constexpr int Held = 2000;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    require(::setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > 3 * Held, "room for the crowds' connections");
+
+    constexpr int rounds = 3;
+    const Report::Row row{"Admitting 500 connections of other accounts while 2,000 are held: the server's GUI thread",
+                          "the same while none are held", 1.5};
+    for (int round = 0; round < rounds; ++round) {
+        const double floor = timeAdmission(manager, port, 0);
+        waitFor(
+            "the server to see the crowd go", [&] { return connectionsHeld(manager) <= 1; }, Patience);
+        const double work = timeAdmission(manager, port, Held);
+        waitFor(
+            "the server to see the crowds go", [&] { return connectionsHeld(manager) <= 1; }, Patience);
+        report.add(row, work, floor);
+    }
+}
+
 } // namespace
 
 void measureChannel(Report& report)
@@ -221,4 +281,9 @@ void measureChannel(Report& report)
         const double floor = timeTrickle(manager, port, 100);
         report.add(trickle, timeTrickle(manager, port, 1040000), floor);
     }
+
+    waitFor(
+        "the server to see the crowd go", [&] { return connectionsHeld(manager) <= 1; }, Patience);
+
+    measureAdmission(report, manager, port);
 }

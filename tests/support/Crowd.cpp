@@ -76,6 +76,10 @@ void endWithParent(pid_t parent)
 void Crowd::_run(quint16 port, Accounts accounts, pid_t parent)
 {
     endWithParent(parent);
+    // The parent's descriptors, a server's connections among them, would take the room and keep those open.
+    constexpr int Pipe = STDERR_FILENO + 1;
+    pipe_ = ::dup2(pipe_, Pipe);
+    ::close_range(Pipe + 1, ~0U, 0);
     const auto room = rlim_t(2 * sockets_.size() + 64);
     const rlimit limit{room, room};
     ::setrlimit(RLIMIT_NOFILE, &limit);
