@@ -7,6 +7,7 @@
 #include "server/ServerCommand.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
@@ -107,8 +108,8 @@ private:
     void _initializeServer();
     void _newConnection();
     bool _admit(const PeerAccount& account, qintptr descriptor);
-    bool _closeOldestSilent(const std::function<bool(const Client*)>& isCandidate);
-    void _clientConnectionClosed();
+    bool _closeOldestSilent(const QList<Client*>& candidates);
+    void _clientConnectionClosed(Client* client);
     void _redirect(const ServerCommand& command);
     void _redirect(const ServerCommand& command, Client* sender);
     bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
@@ -141,6 +142,9 @@ private:
     QTcpServer* server_;
     bool serverInitialized_ = false;
     QList<Client*> clients_;
+    /// The connections of each other account, in order of arrival, so that admitting one costs the same however
+    /// many are held. Those whose account is not known share one list.
+    QHash<unsigned, QList<Client*>> strangers_;
     InputBudget inputBudget_;
     Registry registry_;
     /// The instances that were told to quit and are still connected.

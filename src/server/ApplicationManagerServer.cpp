@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <sys/resource.h>
@@ -20,6 +21,9 @@ constexpr qsizetype MaximumConnectionsPerAccount = 8;
 /// Descriptors that the channel leaves to the rest of the program, to save and open files and to show dialogs.
 constexpr qintptr DescriptorReserve = 128;
 
+/// Connections that the system may hold until the server takes them.
+constexpr int ListenBacklog = 4096;
+
 /// The system gives the lowest descriptor that is free, so all below a new one are taken.
 bool isInReserve(qintptr descriptor)
 {
@@ -30,9 +34,9 @@ bool isInReserve(qintptr descriptor)
 }
 
 /// Connections of accounts that are not known share one bound, like those of one account.
-bool isOfSameAccount(const Client* client, const PeerAccount& account)
+unsigned strangerKey(const PeerAccount& account)
 {
-    return !client->account().isOwn() && client->account().userId() == account.userId();
+    return account.userId().value_or(std::numeric_limits<unsigned>::max());
 }
 
 /// True for the commands that make an instance run, stop or answer. A successor starts when it hears that its
@@ -52,8 +56,12 @@ void ApplicationManager::_initializeServer()
     serverInitialized_ = true;
 
     // A failure shows at the next attempt to connect: either another instance was faster, or that is refused too.
-    if (!server_->isListening())
+    // Room for a burst of connections that the server has not taken yet, so that the user's own start finds a place
+    // while other accounts connect. The system may give less.
+    if (!server_->isListening()) {
+        server_->setListenBacklogSize(ListenBacklog);
         server_->listen(host_, port_);
+    }
 }
 
 void ApplicationManager::_newConnection()
@@ -75,11 +83,14 @@ void ApplicationManager::_newConnection()
     client->setAccount(account);
     client->setInputBudget(&inputBudget_);
     clients_.append(client);
+    if (!account.isOwn())
+        strangers_[strangerKey(account)].append(client);
 
     connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));
     // Queued, since any write can find a socket closed: also one in the middle of a loop over the connections.
-    connect(socket, &QTcpSocket::disconnected, this, &ApplicationManager::_clientConnectionClosed,
-            Qt::QueuedConnection);
+    connect(
+        socket, &QTcpSocket::disconnected, client, [this, client] { _clientConnectionClosed(client); },
+        Qt::QueuedConnection);
 }
 
 /// Whether a new connection may stay. The connections of each other account are bounded, and so are those whose
@@ -90,56 +101,59 @@ bool ApplicationManager::_admit(const PeerAccount& account, qintptr descriptor)
 {
     const bool isShort = isInReserve(descriptor);
     if (account.isOwn()) {
-        if (isShort)
-            _closeOldestSilent([](const Client* client) { return !client->account().isOwn(); });
+        if (isShort) {
+            QList<Client*> strangers;
+            std::ranges::copy_if(clients_, std::back_inserter(strangers),
+                                 [](const Client* client) { return !client->account().isOwn(); });
+            _closeOldestSilent(strangers);
+        }
         return true;
     }
     if (isShort)
         return false;
 
-    const auto isPeer = [&account](const Client* client) { return isOfSameAccount(client, account); };
-    const auto isOpenPeer = [&isPeer](const Client* client) { return client->isOpen() && isPeer(client); };
-    return std::ranges::count_if(clients_, isOpenPeer) < MaximumConnectionsPerAccount || _closeOldestSilent(isPeer);
+    const QList<Client*> peers = strangers_.value(strangerKey(account));
+    return std::ranges::count_if(peers, &Client::isOpen) < MaximumConnectionsPerAccount || _closeOldestSilent(peers);
 }
 
-bool ApplicationManager::_closeOldestSilent(const std::function<bool(const Client*)>& isCandidate)
+bool ApplicationManager::_closeOldestSilent(const QList<Client*>& candidates)
 {
-    const auto isSilent = [&](const Client* client) {
-        return client->isOpen() && !client->hasSpoken() && isCandidate(client);
-    };
-    const auto oldest = std::ranges::find_if(clients_, isSilent);
-    if (oldest == clients_.end())
+    const auto isSilent = [](const Client* client) { return client->isOpen() && !client->hasSpoken(); };
+    const auto oldest = std::ranges::find_if(candidates, isSilent);
+    if (oldest == candidates.end())
         return false;
     (*oldest)->close();
     return true;
 }
 
-void ApplicationManager::_clientConnectionClosed()
+void ApplicationManager::_clientConnectionClosed(Client* client)
 {
     Debug::trace("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
+    if (!clients_.removeOne(client))
+        return;
 
-    const SameStateFTor isClosed(QAbstractSocket::UnconnectedState);
-    for (Client* client : QList(clients_)) {
-        if (!isClosed(client))
-            continue;
-
-        clients_.removeOne(client);
-        client->setInputBudget(nullptr);
-        const QList<ApplicationId> ids = registry_.keys(client) + leaving_.keys(client);
-        const auto isOfClient = [client](const auto& entry) { return entry.value() == client; };
-        registry_.removeIf(isOfClient);
-        leaving_.removeIf(isOfClient);
-
-        // A successor takes this notice as its signal to start, so it comes when the last predecessor has gone. It
-        // concerns the identities of the connection's account, which no other account shares.
-        for (const ApplicationId& id : ids) {
-            if (!_isLeaving(id, client->account()))
-                _broadcast(ServerCommand(id, ServerCommand::Killed), client, client->account());
-        }
-
-        client->deleteLater();
-        client->socket()->deleteLater();
+    client->setInputBudget(nullptr);
+    const auto peers = strangers_.find(strangerKey(client->account()));
+    if (!client->account().isOwn() && peers != strangers_.end()) {
+        peers->removeOne(client);
+        if (peers->isEmpty())
+            strangers_.erase(peers);
     }
+
+    const QList<ApplicationId> ids = registry_.keys(client) + leaving_.keys(client);
+    const auto isOfClient = [client](const auto& entry) { return entry.value() == client; };
+    registry_.removeIf(isOfClient);
+    leaving_.removeIf(isOfClient);
+
+    // A successor takes this notice as its signal to start, so it comes when the last predecessor has gone. It
+    // concerns the identities of the connection's account, which no other account shares.
+    for (const ApplicationId& id : ids) {
+        if (!_isLeaving(id, client->account()))
+            _broadcast(ServerCommand(id, ServerCommand::Killed), client, client->account());
+    }
+
+    client->deleteLater();
+    client->socket()->deleteLater();
 
     // The server pauses by itself when the process runs out of file descriptors.
     if (server_->isListening())

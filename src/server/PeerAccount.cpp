@@ -274,6 +274,8 @@ std::optional<unsigned> askKernel(const QTcpSocket&)
 
 } // namespace
 
+PeerAccount::PeerAccount(unsigned userId) : userId_(userId), isOwn_(userId == ::geteuid()) {}
+
 PeerAccount PeerAccount::of(const QTcpSocket& socket, const QTcpSocket& ownSocket)
 {
     // A connection that was reset before it was accepted has no addresses left.
@@ -306,11 +308,6 @@ PeerAccount PeerAccount::of(const QTcpSocket& socket, const QTcpSocket& ownSocke
 std::optional<unsigned> PeerAccount::userId() const
 {
     return userId_ == Nobody ? std::nullopt : userId_;
-}
-
-bool PeerAccount::isOwn() const
-{
-    return userId_ == ::geteuid();
 }
 
 } // namespace Server

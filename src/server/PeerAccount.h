@@ -31,13 +31,15 @@ public:
 
     /// The account's number, where the system has told it.
     std::optional<unsigned> userId() const;
-    /// True only where the system has told that it is the account of this process.
-    bool isOwn() const;
+    /// True only where the system has told that it is the account of this process. Asks nothing of the system,
+    /// which answered when the connection was accepted.
+    bool isOwn() const { return isOwn_; }
 
 private:
-    explicit PeerAccount(unsigned userId) : userId_(userId) {}
+    explicit PeerAccount(unsigned userId);
 
     std::optional<unsigned> userId_;
+    bool isOwn_ = false;
     bool isElsewhere_ = false;
 };
 

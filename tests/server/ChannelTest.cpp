@@ -867,6 +867,27 @@ private slots:
         QTRY_COMPARE(second.reports, QStringList{"Denied"});
     }
 
+    /// Connections that the server has not taken yet wait in the system, which holds many, so that a start of the
+    /// user's among them gets in while other accounts connect faster than the server takes them.
+    void aStartGetsInBehindABurstOfConnections()
+    {
+        Instance first;
+        QTRY_COMPARE(first.reports, QStringList{"Accepted"});
+        first._server()->pauseAccepting();
+        std::vector<std::unique_ptr<QTcpSocket>> burst(100);
+        for (auto& socket : burst) {
+            socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, port_);
+        }
+        const auto isConnected = [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; };
+        QTRY_VERIFY(std::ranges::all_of(burst, isConnected));
+
+        Instance second;
+        QTRY_COMPARE(second._client()->socket()->state(), QAbstractSocket::ConnectedState);
+        first._server()->resumeAccepting();
+        QTRY_COMPARE(second.reports, QStringList{"Denied"});
+    }
+
     void anotherAccountsInputTakesLittleMemory()
     {
         Instance server;
