@@ -274,7 +274,7 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 
 /// Orders stay within the sender's account whatever the registry says: an instance may be missing from it, or
 /// somebody else may have registered its identity first. So does all that another account sends, which is about its
-/// own instances, so that it costs the same however many connections are held.
+/// own instances, so that it is written to a few connections at most, however many are held.
 void ApplicationManager::_passOn(const ServerCommand& command, const Client* sender)
 {
     const bool staysWithAccount = isOrder(command) || !sender->account().isOwn();

@@ -26,25 +26,36 @@ constexpr qint64 MaximumUnsentSize = 4 * Client::MaximumMessageSize;
 
 int nextId = 0;
 
-/// The message cut after so many elements below the document element, where it holds more, so that the parser reads
-/// no more of it than is used.
-bool cutAfterElements(QString& message, int count)
+/// The message cut so that the parser reads no more of it than is handed on: after so many elements below the
+/// document element, or before the first of them that holds more elements than Client::MaximumElementsPerCommand.
+/// True when it was cut.
+bool cutToBounds(QString& message, int count)
 {
     QXmlStreamReader reader(message);
     int depth = 0;
     int elements = 0;
-    qsizetype end = -1;
-    while (!reader.atEnd()) {
+    int inElement = 0;
+    qsizetype elementStart = 0;
+    qsizetype cut = -1;
+    for (qsizetype before = 0; cut < 0 && !reader.atEnd(); before = qsizetype(reader.characterOffset())) {
         reader.readNext();
-        depth += reader.isStartElement() - reader.isEndElement();
-        if (reader.isStartElement() && depth == 2 && end >= 0) {
-            message = message.left(end) + "</" + MessageTag + '>';
-            return true;
+        if (reader.isEndElement() && depth-- == 2)
+            ++elements;
+        if (!reader.isStartElement())
+            continue;
+        if (++depth == 2) {
+            elementStart = before;
+            inElement = 0;
+            if (elements == count)
+                cut = before;
+        } else if (depth > 2 && ++inElement > Client::MaximumElementsPerCommand) {
+            cut = elementStart;
         }
-        if (reader.isEndElement() && depth == 1 && ++elements == count)
-            end = qsizetype(reader.characterOffset());
     }
-    return false;
+    if (cut < 0)
+        return false;
+    message = message.left(cut) + "</" + MessageTag + '>';
+    return true;
 }
 
 } // namespace
@@ -213,18 +224,22 @@ qsizetype Client::_search(QByteArrayView marker)
 void Client::_deliver(const QByteArray& message)
 {
     QString text = QString::fromUtf8(message);
-    if (elementsPerRead_ < std::numeric_limits<int>::max() && cutAfterElements(text, elementsPerRead_))
-        Debug::line(1,
-                    "Client::_readMessage - another account's message holds too many elements. The rest is ignored.");
+    if (elementsPerRead_ < std::numeric_limits<int>::max() && cutToBounds(text, elementsPerRead_))
+        Debug::line(1, "Client::_deliver - another account's message holds too many elements. The rest is ignored.");
 
+    // Each message counts, also one that holds no command or does not parse, since reading it costs a parse; and so
+    // does each command after its first.
+    ++handedOn_;
     XmlDocument document;
     if (!document.setContent(text)) {
         Debug::line(1, document.error());
         return;
     }
 
+    bool isFirst = true;
     for (const QDomElement& element : Xml::children(document.documentElement())) {
-        ++handedOn_;
+        if (!std::exchange(isFirst, false))
+            ++handedOn_;
         if (element.tagName() != ServerCommand::Tag) {
             Debug::line(0, "ServerCommand::_readMessage - unrecognized tagname: ", element.tagName());
             continue;

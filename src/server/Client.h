@@ -23,10 +23,13 @@ public:
     /// The connection is closed when more bytes than this arrive without completing a message.
     static constexpr qsizetype MaximumMessageSize = 1 << 20;
     /// Of a connection of another account, or of one that cannot be told, a message hands on no more of its elements
-    /// than this, and once a read has handed on so many, the messages that follow wait for the next turn of the event
-    /// loop. However many commands it packs into its messages, another account then costs the server a bounded time
-    /// at a time.
+    /// than this, and once a read has handed on so many, counting each message once and each element after its first
+    /// once more, the messages that follow wait for the next turn of the event loop.
     static constexpr int MaximumElementsPerRead = 16;
+    /// Of such a connection, an element of a message that holds more elements than this is not handed on, nor is what
+    /// follows it in its message: that is far more than the arguments of a command line. However another account packs
+    /// its messages, it then costs the server a bounded time at a time.
+    static constexpr int MaximumElementsPerCommand = 256;
 
     /// The socket is not owned, and must live as long as this is used.
     Client(QObject* parent, QTcpSocket* socket);

@@ -324,6 +324,53 @@ private slots:
         QCOMPARE(link.received.back().command(), Command::Alive);
     }
 
+    /// What costs a parse counts against the bound whatever it holds, and a command of more elements than a command
+    /// line needs is not handed on.
+    void anotherAccountsMessagesCountWhateverTheyHold_data()
+    {
+        QTest::addColumn<bool>("isOwn");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<int>("firstRead");
+        QTest::addColumn<int>("arguments");
+
+        const int most = Client::MaximumElementsPerRead;
+        const QByteArray empty = QByteArray("<_t></_t>").repeated(10 * most);
+        const QByteArray broken = QByteArray(R"(<_t><c t="12"></_t>)").repeated(10 * most);
+        // Within the command, its identity and the element of its arguments come first.
+        const auto request = [](int arguments) {
+            return R"(<_t><c t="9"><i n="stranger" u="s@1"/><a>)" + QByteArray("<c>x</c>").repeated(arguments) +
+                   "</a></c></_t>";
+        };
+        const int largest = Client::MaximumElementsPerCommand - 2;
+        QTest::newRow("messages without commands") << false << empty << 0 << -1;
+        QTest::newRow("messages without commands, own account") << true << empty << 1 << -1;
+        QTest::newRow("messages that do not parse") << false << broken << 0 << -1;
+        QTest::newRow("arguments at the bound") << false << request(largest) << 2 << largest;
+        QTest::newRow("arguments beyond the bound") << false << request(largest + 1) << 1 << -1;
+        QTest::newRow("arguments beyond the bound, own account") << true << request(1000) << 2 << 1000;
+    }
+
+    void anotherAccountsMessagesCountWhateverTheyHold()
+    {
+        QFETCH(bool, isOwn);
+        QFETCH(QByteArray, messages);
+        QFETCH(int, arguments);
+        Link link;
+        link.client->setAccount(isOwn ? PeerAccount::of(*link.client->socket(), link.socket) : PeerAccount());
+        QList<qsizetype> handedOnByRead;
+        connect(link.client->socket(), &QTcpSocket::readyRead, this,
+                [&] { handedOnByRead.append(link.received.size()); });
+
+        link.write(messages + R"(<_t><c t="2"/></_t>)");
+        QTEST(int(handedOnByRead.value(0)), "firstRead");
+
+        // What waited is handed on later, in order; a request beyond the bound never is.
+        QTRY_VERIFY(!link.received.isEmpty() && link.received.back().command() == Command::Alive);
+        QCOMPARE(link.received.size(), arguments < 0 ? 1 : 2);
+        if (arguments >= 0)
+            QCOMPARE(link.received.front().arguments().size(), arguments);
+    }
+
     void aMessageThatTricklesInIsSearchedOnce()
     {
         Link link;
