@@ -281,18 +281,21 @@ void ApplicationManager::_passOn(const ServerCommand& command, const Client* sen
     _broadcast(command, sender, staysWithAccount ? sender->account() : PeerAccount());
 }
 
-/// The connection's account registers the identity, unless the account has registered it already.
+/// The connection's account registers the identity, unless the account has registered it already. A connection
+/// stands for one instance, and so for one identity: one that takes another's place gives up what it held, or one
+/// connection could gather identities without end, which every later registration and list goes through.
 ApplicationManager::Registry::const_iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
                                                                            bool forced)
 {
     Debug::entry();
-    const Registry::const_iterator entry = _entryOf(id, client->account());
     if (forced) {
-        if (entry != registry_.cend())
+        registry_.removeIf([client](const auto& entry) { return entry.value() == client; });
+        if (const Registry::const_iterator entry = _entryOf(id, client->account()); entry != registry_.cend())
             registry_.erase(entry); // or the key would keep its old process id
         return registry_.insert(id, client);
     }
 
+    const Registry::const_iterator entry = _entryOf(id, client->account());
     if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
         return registry_.insert(id, client);
     return entry;

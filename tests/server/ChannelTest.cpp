@@ -464,6 +464,22 @@ private slots:
         QTRY_COMPARE(again.reports, QStringList{"Accepted"});
     }
 
+    /// A connection that takes the place of one instance after another holds only the last of their identities.
+    void aConnectionThatReplacesHoldsOneIdentity()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        Peer holder(port_);
+        Peer successor(port_);
+        for (const QString& name : QStringList{"first", "second", "third"}) {
+            holder.send(Command::Request, ApplicationId(name));
+            QVERIFY(holder.news().contains("Accepted " + name));
+            successor.send(Command::Request, ApplicationId(name), {"app", "--replace"});
+            QVERIFY(successor.news().contains("Accepted " + name));
+        }
+        QVERIFY(successor.instances() == QList({ApplicationId("server"), ApplicationId("third")}));
+    }
+
     void aSecondStartIsDeniedAndStaysStopped()
     {
         auto first = std::make_unique<Instance>();
