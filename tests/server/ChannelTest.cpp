@@ -72,10 +72,19 @@ struct Link : QObject
         QVERIFY(read.wait());
     }
 
+    /// Gives the server's end the account of this process, or one that is not known, and notes after each read how
+    /// many commands have been handed on by then.
+    void countReadsAs(bool isOwn)
+    {
+        client->setAccount(isOwn ? PeerAccount::of(*client->socket(), socket) : PeerAccount());
+        connect(client->socket(), &QTcpSocket::readyRead, this, [this] { handedOnByRead.append(received.size()); });
+    }
+
     QTcpServer server;
     QTcpSocket socket;
     Client* client;
     QList<Command> received;
+    QList<qsizetype> handedOnByRead;
 };
 
 /// The server's end of each open connection, its own included.
@@ -308,15 +317,12 @@ private slots:
         QFETCH(bool, isOwn);
         QFETCH(int, inAll);
         Link link;
-        link.client->setAccount(isOwn ? PeerAccount::of(*link.client->socket(), link.socket) : PeerAccount());
-        QList<qsizetype> handedOnByRead;
-        connect(link.client->socket(), &QTcpSocket::readyRead, this,
-                [&] { handedOnByRead.append(link.received.size()); });
+        link.countReadsAs(isOwn);
 
         const int most = Client::MaximumElementsPerRead;
         const QByteArray command = R"(<c t="12"/>)";
         link.write("<_t>" + command.repeated(10 * most) + "</_t>" + ("<_t>" + command + "</_t>").repeated(10 * most));
-        QTEST(int(handedOnByRead.value(0)), "firstRead");
+        QTEST(int(link.handedOnByRead.value(0)), "firstRead");
 
         // The messages that waited are all handed on, in order.
         link.socket.write(R"(<_t><c t="2"/></_t>)");
@@ -356,13 +362,10 @@ private slots:
         QFETCH(QByteArray, messages);
         QFETCH(int, arguments);
         Link link;
-        link.client->setAccount(isOwn ? PeerAccount::of(*link.client->socket(), link.socket) : PeerAccount());
-        QList<qsizetype> handedOnByRead;
-        connect(link.client->socket(), &QTcpSocket::readyRead, this,
-                [&] { handedOnByRead.append(link.received.size()); });
+        link.countReadsAs(isOwn);
 
         link.write(messages + R"(<_t><c t="2"/></_t>)");
-        QTEST(int(handedOnByRead.value(0)), "firstRead");
+        QTEST(int(link.handedOnByRead.value(0)), "firstRead");
 
         // What waited is handed on later, in order; a request beyond the bound never is.
         QTRY_VERIFY(!link.received.isEmpty() && link.received.back().command() == Command::Alive);
