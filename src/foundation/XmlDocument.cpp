@@ -106,6 +106,11 @@ Character readCharacter(std::string_view value, size_t& at)
     constexpr std::pair<std::string_view, char32_t> Named[] = {
         {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
     const std::string_view rest = value.substr(at);
+    const auto lead = static_cast<unsigned char>(rest.front());
+    if (lead != '&' && lead < 0x80) {
+        ++at;
+        return {lead, false};
+    }
     for (const auto& [reference, code] : Named) {
         if (rest.starts_with(reference)) {
             at += reference.size();
@@ -125,7 +130,6 @@ Character readCharacter(std::string_view value, size_t& at)
         }
     }
 
-    const auto lead = static_cast<unsigned char>(rest.front());
     const size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
     char32_t code = length == 1 ? lead : lead & (0x7f >> length);
     for (size_t i = 1; i < length; ++i) {
@@ -176,9 +180,9 @@ size_t escapedSize(const QString& text)
     return size;
 }
 
-/// The size of a character once protected and written. Protection changes only characters below 256, and the first
-/// letter of a word that would be read as one of its tokens (codeSize()).
-size_t protectedSize(char32_t code)
+/// The size of each character below 256 once protected and written. Protection changes no other character, and
+/// besides only the first letter of a word that would be read as one of its tokens (codeSize()).
+const std::array<size_t, 256>& protectedSizes()
 {
     static const std::array<size_t, 256> Sizes = [] {
         std::array<size_t, 256> sizes{};
@@ -186,7 +190,7 @@ size_t protectedSize(char32_t code)
             sizes[latin] = escapedSize(XmlString(QString(QChar(latin))).protect());
         return sizes;
     }();
-    return code < Sizes.size() ? Sizes[code] : utf8Size(code);
+    return Sizes;
 }
 
 /// The written size of the code for the "X" that starts a token word in a text, "XML_CODE0058".
@@ -213,12 +217,15 @@ struct Written
 /// Linear in the value: the previous character is all that protecting it looks back at.
 Written writtenSize(std::string_view value, Reading reading)
 {
+    const std::array<size_t, 256>& protectedSize = protectedSizes();
+    const size_t tokenStart = codeSize() - 1;
     Written size;
     char32_t previous = 0;
     bool blank = false;
     const auto add = [&](char32_t code) {
         size.escaped += escapedSize(code);
-        size.protectedSize += protectedSize(code) + (previous == 'X' && code == 'M' ? codeSize() - 1 : 0);
+        size.protectedSize += code < protectedSize.size() ? protectedSize[code] : utf8Size(code);
+        size.protectedSize += previous == 'X' && code == 'M' ? tokenStart : 0;
         previous = code;
     };
     for (size_t at = 0; at < value.size();) {
