@@ -20,7 +20,8 @@ public:
     static constexpr int MaximumDeclaredAttributes = 2 * MaximumAttributes;
     /// The defaults that the declarations give to the elements that do not give those attributes may add, written
     /// out, as much as the document holds, and this much more: a document is written back at about twice its size
-    /// at most.
+    /// at most. They count at the size at which the program writes them back, and with them what a record's
+    /// attributes add when it writes them back as properties.
     static constexpr qsizetype DefaultsAllowance = qsizetype(64) << 10;
 
     XmlDocument();
@@ -28,7 +29,8 @@ public:
     /// @name Parsing. A failure leaves what was read before the error.
     ///
     /// Bytes are read in the encoding that the document declares, as the parser reads them. A document that declares
-    /// an entity, or defaults beyond DefaultsAllowance, is refused before anything of it is read.
+    /// an entity, or defaults or records' attributes beyond DefaultsAllowance, is refused before anything of it is
+    /// read.
     /// @{
     [[nodiscard]] bool setContent(QFile* file) { return setContent(file, error_); }
     [[nodiscard]] bool setContent(const QString& text) { return setContent(text, error_); }

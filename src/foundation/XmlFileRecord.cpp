@@ -4,18 +4,6 @@
 #include "foundation/XmlNodes.h"
 #include "foundation/XmlString.h"
 
-namespace {
-
-constexpr QLatin1StringView FileAttribute{"file"};
-constexpr QLatin1StringView TimeAttribute{"time"};
-constexpr QLatin1StringView FlagsAttribute{"flags"};
-constexpr QLatin1StringView ValidAttribute{"valid"};
-constexpr QLatin1StringView PropertyTag{"property"};
-constexpr QLatin1StringView NameAttribute{"name"};
-constexpr QLatin1StringView ValueAttribute{"value"};
-
-} // namespace
-
 XmlFileRecord::XmlFileRecord(const QDomElement& element)
 {
     Debug::entry();

@@ -4,15 +4,6 @@
 #include "foundation/XmlNodes.h"
 #include "foundation/XmlString.h"
 
-namespace {
-
-constexpr QLatin1StringView NameField{"Name"};
-constexpr QLatin1StringView ValueField{"Value"};
-constexpr QLatin1StringView FlagsField{"flags"};
-constexpr QLatin1StringView CommentsField{"Comments"};
-
-} // namespace
-
 XmlOption::XmlOption(const QDomElement& element)
 {
     Debug::entry();

@@ -9,6 +9,11 @@ class XmlOption : public Option
 {
 public:
     static constexpr QLatin1StringView Tag{"Option"};
+    /// The fields, written as children. Value and comments are protected.
+    static constexpr QLatin1StringView NameField{"Name"};
+    static constexpr QLatin1StringView ValueField{"Value"};
+    static constexpr QLatin1StringView FlagsField{"flags"};
+    static constexpr QLatin1StringView CommentsField{"Comments"};
 
     XmlOption() = default;
     XmlOption(const QString& name, const Option& option) : Option(option), name_(name) {}

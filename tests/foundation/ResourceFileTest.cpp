@@ -161,6 +161,13 @@ private slots:
             << "<!DOCTYPE Resources [<!ATTLIST Foo a CDATA '" + QByteArray("x").repeated(14'000) + "'>]>\n<Resources>" +
                    QByteArray("<Foo/>").repeated(20) + "<ImageList><Image/></ImageList></Resources>"
             << "would make it too large";
+        QByteArray onRecords = "<!DOCTYPE Resources [<!ATTLIST record";
+        for (int i = 0; i < 125; ++i)
+            onRecords += " a" + QByteArray::number(i) + " CDATA 'x'";
+        onRecords += ">]>\n<Resources><ImageList>" +
+                     QByteArray("<Image><record file='/a.png' time='1' valid='1'/></Image>").repeated(60) +
+                     "</ImageList></Resources>";
+        QTest::newRow("defaults on records that would make it large") << onRecords << "would make it too large";
         QTest::newRow("a reason that quotes a line break")
             << QByteArray("<?xml version='1.0' encoding='a\nb'?><Resources/>") << "is an invalid encoding name";
     }
@@ -195,6 +202,16 @@ private slots:
             << QByteArray("<!DOCTYPE Resources SYSTEM 'resources.dtd' [<!NOTATION png PUBLIC 'image/png' 'png.txt'>"
                           "<!ATTLIST Option flags CDATA '2' Comments CDATA #IMPLIED>]>"
                           "<Resources><Options><Option Name='NOTE' Value='kept'/></Options></Resources>")
+            << "kept";
+        QByteArray emptyDefaults = "<!DOCTYPE Resources [<!ATTLIST Point";
+        for (int i = 0; i < 20; ++i)
+            emptyDefaults += " a" + QByteArray::number(i) + " CDATA ''";
+        QTest::newRow("defaults that add nothing")
+            << emptyDefaults +
+                   ">]><Resources><Options><Option Name='NOTE' Value='kept'/></Options><ImageList><Image>"
+                   "<record file='/a.png' time='1' valid='1'/><DataSet>" +
+                   QByteArray("<Point><Global x='1' y='2'/></Point>").repeated(3000) +
+                   "</DataSet></Image></ImageList></Resources>"
             << "kept";
     }
     void whatIsReadIsWrittenBack()

@@ -265,6 +265,46 @@ private slots:
             << utf16(typed(longDefault(kilobyte), QByteArray("<b/>").repeated(60))) << true;
         QTest::newRow("given by the elements")
             << typed(longDefault(QByteArray("x").repeated(14'000)), QByteArray("<b a='1'/>").repeated(1000)) << true;
+
+        // They count at the size at which the program writes them back.
+        const QByteArray accented = QString("é").repeated(1000).toUtf8();
+        const auto onEach = [&typed](const QByteArray& element, const QByteArray& attribute, const QByteArray& value,
+                                     int elements) {
+            return typed("<!ATTLIST " + element + " " + attribute + " CDATA '" + value + "'>",
+                         ("<" + element + "/>").repeated(elements));
+        };
+        QTest::newRow("tabs, which are written as references") << onEach("b", "a", QByteArray(1000, '\t'), 20) << false;
+        QTest::newRow("on records, which write them as properties")
+            << typed(declaredDefaults("record", 125, 125), QByteArray("<record/>").repeated(60)) << false;
+        QTest::newRow("accented letters of a record, which it protects")
+            << onEach("record", "file", accented, 25) << false;
+        QTest::newRow("words of a record that protecting codes")
+            << onEach("record", "file", QByteArray("XML_LT").repeated(400), 25) << false;
+        QTest::newRow("accented letters of a property") << onEach("property", "value", accented, 25) << false;
+        QTest::newRow("accented letters of an option, which writes them as children")
+            << onEach("Option", "Comments", accented, 25) << false;
+
+        // Only what the parser adds counts.
+        QByteArray empty;
+        for (int i = 0; i < 20; ++i)
+            empty += " a" + QByteArray::number(i) + " CDATA ''";
+        QTest::newRow("empty defaults") << typed("<!ATTLIST b" + empty + ">", QByteArray("<b/>").repeated(1000))
+                                        << true;
+        const QByteArray long14k = QByteArray("x").repeated(14'000);
+        QTest::newRow("namespace declarations")
+            << typed("<!ATTLIST b xmlns CDATA '" + long14k + "' xmlns:p CDATA '" + long14k + "'>",
+                     QByteArray("<b/>").repeated(20))
+            << true;
+        const QByteArray blanks(7000, ' ');
+        QTest::newRow("white space around a token")
+            << typed("<!ATTLIST b a NMTOKEN '" + blanks + "x" + blanks + "'>", QByteArray("<b/>").repeated(20)) << true;
+        QTest::newRow("white space around a value of a list")
+            << typed("<!ATTLIST b a (x|y) '" + blanks + "x\t\n&#32;'>", QByteArray("<b/>").repeated(20)) << true;
+        QTest::newRow("declared first without a default")
+            << typed("<!ATTLIST b a CDATA #IMPLIED c CDATA ''>" + longDefault(long14k) + "<!ATTLIST b c CDATA '" +
+                         long14k + "'>",
+                     QByteArray("<b/>").repeated(20))
+            << true;
     }
     void limitsWhatDefaultsAdd()
     {
@@ -275,6 +315,28 @@ private slots:
         if (!parses)
             QCOMPARE(document.error().message(),
                      "The defaults that the document type declares would make it too large.");
+    }
+
+    void limitsWhatRecordsAdd_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        const auto records = [](const QByteArray& attributes, int count) {
+            return "<a>" + ("<record" + attributes + "/>").repeated(count) + "</a>";
+        };
+        QTest::newRow("attributes that it writes as properties") << records(attributes(125), 40) << false;
+        QTest::newRow("a few of them") << records(attributes(2), 500) << true;
+        QTest::newRow("its own attributes")
+            << records(" file='" + QString("é").repeated(500).toUtf8() + "' time='1' valid='1' flags='2'", 100) << true;
+    }
+    void limitsWhatRecordsAdd()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        XmlDocument document;
+        QCOMPARE(document.setContent(text), parses);
+        if (!parses)
+            QCOMPARE(document.error().message(), "The attributes of its records would make it too large.");
     }
 
     void refusesDeclaredEntities_data()
