@@ -12,8 +12,8 @@ namespace Server {
 /// otherwise.
 ///
 /// The pass follows the tags, comments, CDATA sections and processing instructions as XML has them, and no namespace,
-/// nor does the parser of the channel. It looks at each byte once, and counts as an element every "<" that starts no
-/// other markup, so that what it admits holds no more elements than it counted, whatever a parser makes of them.
+/// nor does the parser of the channel. It looks at each byte about once, and counts as an element every "<" that starts
+/// no other markup, so that what it admits holds no more elements than it counted, whatever a parser makes of them.
 class MessageScan
 {
 public:
