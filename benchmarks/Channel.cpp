@@ -119,6 +119,34 @@ QByteArray manyCommands(int count)
     return message + "</_t>";
 }
 
+/// One message of one command whose identity carries many attributes.
+QByteArray manyAttributes(int count)
+{
+    constexpr int Letters = 26;
+    QByteArray message = R"(<_t><c t="11"><i)";
+    for (int number = 0; number < count; ++number) {
+        // Four letters name each of them, as a number of base 26.
+        QByteArray name(4, 'a');
+        for (int place = 3, rest = number; place >= 0; --place, rest /= Letters)
+            name[place] = char('a' + rest % Letters);
+        message += ' ' + name + "=''";
+    }
+    return message + "/></c></_t>";
+}
+
+/// One message of many commands behind an element whose prefix no namespace declares.
+QByteArray behindPrefix(int count)
+{
+    return "<_t><x:y/>" + QByteArray(R"(<c t="12"/>)").repeated(count) + "</_t>";
+}
+
+/// A message of as many commands as fit in a size.
+QByteArray commandsOfSize(qsizetype size)
+{
+    const qsizetype each = manyCommands(1).size() - manyCommands(0).size();
+    return manyCommands(int((size - manyCommands(0).size()) / each));
+}
+
 /// The GUI thread's time from the message until the server has handled all of it and answers the user.
 double timeMessage(const Server::ApplicationManager& manager, quint16 port, const QByteArray& message)
 {
@@ -271,6 +299,25 @@ void measureChannel(Report& report)
     require(crowd->waitUntilDone() && answers(port), "the server to hold the idle connections");
     for (int round = 0; round < rounds; ++round)
         report.add(many, timeMessage(manager, port, message), timeParsing(message));
+
+    // The pass that cut another account's messages once read them with Qt's stream reader, whose check for duplicate
+    // attributes takes time by the square of their number, before the attributes were counted.
+    const Report::Row attributes{"A message of one command of 120,000 attributes (960 KB) from another account, with "
+                                 "40 idle connections of other accounts held: the server's GUI thread",
+                                 "parsing a message of its size", 1};
+    const QByteArray flood = manyAttributes(120000);
+    const QByteArray floodSized = commandsOfSize(flood.size());
+    for (int round = 0; round < rounds; ++round)
+        report.add(attributes, timeMessage(manager, port, flood), timeParsing(floodSized));
+
+    // That reader also stopped at a prefix that no namespace declares, and then the message was handed on whole.
+    const Report::Row prefix{"A 1 MB message of 95,000 commands behind an element of an undeclared prefix from "
+                             "another account, with 40 idle connections of other accounts held: the server's GUI "
+                             "thread",
+                             "parsing the message", 1};
+    const QByteArray prefixed = behindPrefix(95000);
+    for (int round = 0; round < rounds; ++round)
+        report.add(prefix, timeMessage(manager, port, prefixed), timeParsing(prefixed));
     crowd.reset();
 
     // The end of a message was once looked for in all that had arrived of it, at every read.

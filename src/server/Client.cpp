@@ -4,8 +4,7 @@
 #include "foundation/XmlDocument.h"
 #include "foundation/XmlNodes.h"
 #include "server/InputBudget.h"
-
-#include <QXmlStreamReader>
+#include "server/MessageScan.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,38 +24,6 @@ constexpr qint64 ReadBufferSize = 1 << 16;
 constexpr qint64 MaximumUnsentSize = 4 * Client::MaximumMessageSize;
 
 int nextId = 0;
-
-/// The message cut so that the parser reads no more of it than is handed on: after so many elements below the
-/// document element, or before the first of them that holds more elements than Client::MaximumElementsPerCommand.
-/// True when it was cut.
-bool cutToBounds(QString& message, int count)
-{
-    QXmlStreamReader reader(message);
-    int depth = 0;
-    int elements = 0;
-    int inElement = 0;
-    qsizetype elementStart = 0;
-    qsizetype cut = -1;
-    for (qsizetype before = 0; cut < 0 && !reader.atEnd(); before = qsizetype(reader.characterOffset())) {
-        reader.readNext();
-        if (reader.isEndElement() && depth-- == 2)
-            ++elements;
-        if (!reader.isStartElement())
-            continue;
-        if (++depth == 2) {
-            elementStart = before;
-            inElement = 0;
-            if (elements == count)
-                cut = before;
-        } else if (depth > 2 && ++inElement > Client::MaximumElementsPerCommand) {
-            cut = elementStart;
-        }
-    }
-    if (cut < 0)
-        return false;
-    message = message.left(cut) + "</" + MessageTag + '>';
-    return true;
-}
 
 } // namespace
 
@@ -223,13 +190,14 @@ qsizetype Client::_search(QByteArrayView marker)
 
 void Client::_deliver(const QByteArray& message)
 {
-    QString text = QString::fromUtf8(message);
-    if (elementsPerRead_ < std::numeric_limits<int>::max() && cutToBounds(text, elementsPerRead_))
-        Debug::line(1, "Client::_deliver - another account's message holds too many elements. The rest is ignored.");
-
     // Each message counts, also one that holds no command or does not parse, since reading it costs a parse; and so
     // does each command after its first.
     ++handedOn_;
+    const QByteArray admitted = _admitted(message);
+    if (admitted.isEmpty())
+        return;
+    parsedBytes_ += admitted.size();
+    const QString text = QString::fromUtf8(admitted);
     XmlDocument document;
     if (!document.setContent(text)) {
         Debug::line(1, document.error());
@@ -248,6 +216,32 @@ void Client::_deliver(const QByteArray& message)
         command.setClientId(id_);
         emit commandAvailable(command);
     }
+}
+
+/// What the parser may read of a message: of another account's, what the scan admits, which it decides before
+/// anything else reads the message. Empty for none of it.
+QByteArray Client::_admitted(const QByteArray& message)
+{
+    if (elementsPerRead_ == std::numeric_limits<int>::max())
+        return message;
+
+    const MessageScan scan(message, {elementsPerRead_, MaximumElementsPerCommand, XmlDocument::MaximumAttributes});
+    scannedBytes_ += scan.scannedBytes();
+    switch (scan.result()) {
+    case MessageScan::Whole:
+        return message;
+    case MessageScan::Cut:
+        Debug::line(1, "Client::_deliver - another account's message holds too many elements. The rest is ignored.");
+        return message.first(scan.admittedSize()) + EndMarker.toByteArray();
+    case MessageScan::TooManyAttributes:
+        Debug::line(1, "Client::_deliver - an element of another account's message has too many attributes. It is "
+                       "ignored.");
+        return {};
+    case MessageScan::NotFollowed:
+        Debug::line(1, "Client::_deliver - another account's message is not XML as it is read. It is ignored.");
+        return {};
+    }
+    return {};
 }
 
 void Client::_forgetInput()

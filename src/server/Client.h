@@ -27,8 +27,11 @@ public:
     /// once more, the messages that follow wait for the next turn of the event loop.
     static constexpr int MaximumElementsPerRead = 16;
     /// Of such a connection, an element of a message that holds more elements than this is not handed on, nor is what
-    /// follows it in its message: that is far more than the arguments of a command line. However another account packs
-    /// its messages, it then costs the server a bounded time at a time.
+    /// follows it in its message: that is far more than the arguments of a command line. A message that holds an
+    /// element of more attributes than a document may have, or markup that the channel does not follow, is not read at
+    /// all. The bounds are found by a scan of the channel's own, before any parser reads the message, so that the parse
+    /// reads only what they admit. However another account packs its messages, it then costs the server a bounded time
+    /// at a time, linear in what it sends.
     static constexpr int MaximumElementsPerCommand = 256;
 
     /// The socket is not owned, and must live as long as this is used.
@@ -55,6 +58,11 @@ public:
     /// The bytes that the search for the ends of messages has looked at since the connection was made. It looks at
     /// each byte that arrives about once, however slowly a message comes.
     qint64 searchedBytes() const { return searchedBytes_; }
+    /// The bytes that the scan of another account's messages has looked at, and those that the parser has been given,
+    /// since the connection was made. The scan looks at each byte of a message about once, and gives the parser
+    /// nothing beyond the bounds.
+    qint64 scannedBytes() const { return scannedBytes_; }
+    qint64 parsedBytes() const { return parsedBytes_; }
     bool isOpen() const { return socket_->state() == QAbstractSocket::ConnectedState; }
     /// Forgets what has arrived and closes the connection at once.
     void close();
@@ -93,6 +101,7 @@ private:
     void _deliverCompleteMessages();
     qsizetype _search(QByteArrayView marker);
     void _deliver(const QByteArray& message);
+    QByteArray _admitted(const QByteArray& message);
     void _forgetInput();
     void _setPendingSize(qsizetype size);
 
@@ -109,6 +118,8 @@ private:
     /// The buffer has been searched for the next marker up to here.
     qsizetype searched_ = 0;
     qint64 searchedBytes_ = 0;
+    qint64 scannedBytes_ = 0;
+    qint64 parsedBytes_ = 0;
     /// The elements of messages that the current read has handed on, and the most that it may.
     int handedOn_ = 0;
     int elementsPerRead_ = std::numeric_limits<int>::max();

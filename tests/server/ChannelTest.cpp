@@ -7,6 +7,7 @@
 #include "support/Crowd.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
+#include "support/XmlMutator.h"
 
 #include <QElapsedTimer>
 #include <QNetworkInterface>
@@ -134,6 +135,55 @@ QList<Command> numbered(Command::CommandType type, const QString& prefix, int co
     for (int number = 0; number < count; ++number)
         commands.append(Command(ApplicationId(prefix + QString::number(number)), type));
     return commands;
+}
+
+/// A message of one command whose identity carries attributes of distinct names.
+QByteArray withAttributes(int count)
+{
+    constexpr int Letters = 26;
+    QByteArray attributes;
+    for (int number = 0; number < count; ++number) {
+        QByteArray name(4, 'a');
+        for (int place = 3, rest = number; place >= 0; --place, rest /= Letters)
+            name[place] = char('a' + rest % Letters);
+        attributes += ' ' + name + "=''";
+    }
+    return R"(<_t><c t="12"><i)" + attributes + "/></c></_t>";
+}
+
+/// Messages that other accounts have been seen to send, or that could be read otherwise than the channel reads them,
+/// with the number of commands that the channel hands on of another account's.
+QList<std::tuple<const char*, QByteArray, int>> hostileMessages()
+{
+    const int most = Client::MaximumElementsPerRead;
+    const QByteArray command = R"(<c t="12"><i n="s" u="x@0"/></c>)";
+    const QByteArray commands = command.repeated(100);
+    const auto message = [](const QByteArray& content) { return "<_t>" + content + "</_t>"; };
+    const QByteArray arguments = QByteArray("<c>x</c>").repeated(Client::MaximumElementsPerCommand);
+    return {
+        {"many commands", message(commands), most},
+        {"many messages", message(command).repeated(100), 100},
+        {"many attributes", withAttributes(300), 0},
+        {"many attributes after commands", "<_t>" + command.repeated(3) + withAttributes(300).mid(4), 0},
+        {"deep", message("<c t='12'>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + "</c>"),
+         0},
+        {"wide", message(R"(<c t="9"><i n="w"/><a>)" + arguments + "</a></c>" + command), 0},
+        {"prefix first", message("<x:y/>" + commands), most - 1},
+        {"prefix as the 17th element", message(command.repeated(16) + "<x:y/>" + commands), most},
+        {"prefixed attribute", message(R"(<c t="12" q:z="1"/>)" + commands), most},
+        {"empty namespace", message(R"(<c t="12" xmlns:x=""/>)" + commands), most},
+        {"duplicate once expanded", message(R"(<c t="12" xmlns:p="u" xmlns:q="u" p:n="1" q:n="2"/>)" + commands), most},
+        {"prefix in a request", message(R"(<c t="9"><i n="p"/><a><x:y/>)" + arguments + "</a></c>" + commands), 0},
+        {"comments", message(("<!-- <c t='12'/> -->" + command).repeated(20)), most},
+        {"character data", message(("<![CDATA[<c t='12'/>]]>" + command).repeated(20)), most},
+        {"instructions", message(("<?p <c t='12'/>?>" + command).repeated(20)), most},
+        {"quoted markup", message(R"(<c t="12"><i n="a/>b>" u='"/>'/></c>)" + commands), most},
+        {"declaration", message(R"(<!DOCTYPE _t [<!ENTITY e "<c t='12'/>">]>&e;&e;)"), 0},
+        {"declaration of the encoding", message(R"(<?xml version="1.0" encoding="UTF-16"?>)" + command), 0},
+        {"other encoding", message("<c t='12'><i n='\xe9t\xe9'/></c>\xef\xbb\xbf" + commands), most},
+        {"empty", message({}).repeated(20), 0},
+        {"unparsable", message(R"(<c t="12">)").repeated(20), 0},
+    };
 }
 
 /// A connection that belongs to another account. Only root can make one.
@@ -372,6 +422,69 @@ private slots:
         QCOMPARE(link.received.size(), arguments < 0 ? 1 : 2);
         if (arguments >= 0)
             QCOMPARE(link.received.front().arguments().size(), arguments);
+    }
+
+    /// However another account writes its messages, they hand on no more than the bound, and what reads them looks at
+    /// each byte about once.
+    void anotherAccountsMessagesKeepTheirBoundHoweverTheyAreWritten_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("handedOn");
+        constexpr quint32 Mutations = 12;
+        for (const auto& [name, message, handedOn] : hostileMessages()) {
+            QTest::newRow(name) << message << handedOn;
+            for (quint32 seed = 1; seed <= Mutations; ++seed)
+                QTest::addRow("%s, mutation %u", name, seed) << XmlMutator(seed).mutate(message) << -1;
+        }
+        QTest::newRow("one element of 120,000 attributes") << withAttributes(120000) << 0;
+        QTest::newRow("95,000 commands behind a prefix")
+            << "<_t><x:y/>" + QByteArray(R"(<c t="12"/>)").repeated(95000) + "</_t>"
+            << Client::MaximumElementsPerRead - 1;
+    }
+
+    void anotherAccountsMessagesKeepTheirBoundHoweverTheyAreWritten()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, handedOn);
+        // A zero byte ends what a read holds, and could hide the message that ends the test.
+        message.replace('\0', ' ');
+        message.truncate(Client::MaximumMessageSize - 1000);
+        Link link;
+        link.countReadsAs(false);
+
+        // The end tag closes what the message may have left open.
+        const QByteArray last = "</_t>" + messageOf({Command(ApplicationId("last"), Command::Alive)});
+        link.socket.write(message + last);
+        QTRY_VERIFY(!link.received.isEmpty() && link.received.back().id().name() == "last");
+
+        const QList<Command> hostile = link.received.first(link.received.size() - 1);
+        const qsizetype messages = (message + "</_t>").count("</_t>");
+        QVERIFY2(hostile.size() <= messages * Client::MaximumElementsPerRead,
+                 qPrintable(QString::number(hostile.size())));
+        for (const Command& command : hostile)
+            QVERIFY(command.arguments().size() <= Client::MaximumElementsPerCommand);
+        if (handedOn >= 0)
+            QCOMPARE(hostile.size(), handedOn);
+
+        const qint64 written = message.size() + last.size();
+        QVERIFY2(link.client->scannedBytes() <= 2 * written, qPrintable(QString::number(link.client->scannedBytes())));
+        QVERIFY2(link.client->parsedBytes() <= written + 5 * messages,
+                 qPrintable(QString::number(link.client->parsedBytes())));
+    }
+
+    /// Nothing but the channel's own scan reads a message of another account before its attributes are counted: a
+    /// parser's check for duplicate attributes takes time by the square of their number.
+    void anElementOfManyAttributesReachesNoParser()
+    {
+        Link link;
+        link.countReadsAs(false);
+        const QByteArray flood = withAttributes(120000);
+        const QByteArray last = messageOf({Command(ApplicationId("last"), Command::Alive)});
+        link.socket.write(flood + last);
+        QTRY_COMPARE(link.received.size(), 1);
+        QCOMPARE(link.received.front().id().name(), "last");
+        QCOMPARE(link.client->parsedBytes(), last.size());
+        QVERIFY2(link.client->scannedBytes() < 2000, qPrintable(QString::number(link.client->scannedBytes())));
     }
 
     void aMessageThatTricklesInIsSearchedOnce()
