@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int RetryMilliseconds = 2;
+
+std::atomic<int> longestWaitMilliseconds{FileLock::DefaultLongestWaitMilliseconds};
 
 } // namespace
 
@@ -26,9 +29,19 @@ FileLock::~FileLock()
     }
 }
 
+int FileLock::longestWait()
+{
+    return longestWaitMilliseconds;
+}
+
+void FileLock::setLongestWait(int milliseconds)
+{
+    longestWaitMilliseconds = milliseconds;
+}
+
 Result FileLock::acquire()
 {
-    for (const QDeadlineTimer deadline(LongestWaitMilliseconds); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(longestWait()); !deadline.hasExpired();) {
         int descriptor = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0) {
             // One that another account left behind can still be locked through reading.

@@ -16,8 +16,13 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
-    /// How long acquire() waits for another holder.
-    static constexpr int LongestWaitMilliseconds = 10'000;
+    /// How long acquire() waits for another holder, unless set otherwise.
+    static constexpr int DefaultLongestWaitMilliseconds = 10'000;
+
+    /// How long acquire() waits for another holder, in milliseconds.
+    static int longestWait();
+    /// Sets that for every lock of the process, from the next acquire() on.
+    static void setLongestWait(int milliseconds);
 
     /// Waits some seconds for another holder, then fails.
     Result acquire();

@@ -32,9 +32,10 @@ constexpr int ShortestReconnectPause = 50;
 constexpr int LongestReconnectPause = 60000;
 constexpr int LastingConnectionAge = 1000;
 
-/// An instance that is told to quit writes its records and then its settings, and each write may first wait for the
-/// resource file's lock.
-constexpr int WritesAtTheEnd = 2;
+/// An instance that is told to quit may be in the middle of a write, with its GUI thread waiting for the resource
+/// file's lock, so that it cannot even read the request. Then it writes its records and its settings, and each of these
+/// writes may first wait for the lock too.
+constexpr int WritesOfAPredecessor = 3;
 
 int replyTimeout()
 {
@@ -44,10 +45,10 @@ int replyTimeout()
     return delay > 0 ? delay : DefaultReplyTimeout;
 }
 
-/// How long a start waits for the instance that it has told to quit to end.
+/// How long a start that makes another instance quit waits for that one's end, from its request on.
 int predecessorTimeout()
 {
-    return WritesAtTheEnd * FileLock::LongestWaitMilliseconds + replyTimeout();
+    return WritesOfAPredecessor * FileLock::longestWait() + replyTimeout();
 }
 
 /// True for a request that makes the running instance quit.
@@ -266,9 +267,11 @@ void ApplicationManager::_initializeClient()
     client_->socket()->connectToHost(host_, port_);
 }
 
+/// A start that makes another instance quit may have to wait for a server that is busy with a write, and then for its
+/// predecessor's end. A plain start is answered at once by a server that is there, or not at all.
 void ApplicationManager::_startTimer()
 {
-    replyTimer_.start(replyTimeout());
+    replyTimer_.start(endsAnother(arguments_) ? predecessorTimeout() : replyTimeout());
 }
 
 void ApplicationManager::_connected()
@@ -331,9 +334,13 @@ void ApplicationManager::_reconnectLater()
 
 void ApplicationManager::_replyTimedOut()
 {
+    const int seconds = predecessorTimeout() / 1000;
     if (awaitsPredecessor_) {
-        Debug::error("ApplicationManager - the instance that was told to quit has not ended within ",
-                     predecessorTimeout() / 1000, " s. This one goes on without waiting for it.");
+        Debug::error("ApplicationManager - the instance that was told to quit has not ended within ", seconds,
+                     " s. This one goes on without waiting for it.");
+    } else if (state_ == AwaitingReply && endsAnother(arguments_)) {
+        Debug::error("ApplicationManager - the server has not answered within ", seconds,
+                     " s. This one goes on without waiting for it.");
     }
     _proceedWithoutAnswer();
 }
@@ -407,16 +414,14 @@ void ApplicationManager::_takeAnswer(const ServerCommand& answer, State state)
 }
 
 /// The server announces a predecessor's end twice: before the answer, when it tells it to quit, and after the answer,
-/// when its connection closes. That is the last thing that an instance does, after it has written its files, which
-/// can take longer than an answer may.
+/// when its connection closes. That is the last thing that an instance does, after it has written its files. The
+/// reply time-out of such a start covers that already, and no notice puts it off: whoever sends them, the start comes.
 void ApplicationManager::_notePredecessorKilled()
 {
-    if (heldAnswer_) {
+    if (heldAnswer_)
         _proceedWithoutAnswer();
-    } else if (state_ == AwaitingReply && endsAnother(arguments_)) {
+    else if (state_ == AwaitingReply && endsAnother(arguments_))
         awaitsPredecessor_ = true;
-        replyTimer_.start(predecessorTimeout());
-    }
 }
 
 void ApplicationManager::_report(const ServerCommand& answer)

@@ -13,6 +13,7 @@
 #include <QNetworkInterface>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ namespace {
 
 /// Longer than any test runs: an answer that comes did not come from the time-out.
 constexpr int Never = 600000;
+
+/// How long a write waits here for the lock of a file, so that a start that waits as long as another instance's writes
+/// may take does not take many seconds.
+constexpr int ShortLockWait = 100;
 
 /// A manager, and the names of the commands that it has reported.
 struct Instance : ApplicationManager
@@ -210,6 +215,13 @@ class ChannelTest : public SandboxTest
         port_ = freePort();
         XmlOptions::get().set(Setting::SERVER_PORT, port_);
         setReplyTimeout(Never);
+        FileLock::setLongestWait(ShortLockWait);
+    }
+
+    void cleanup() override
+    {
+        FileLock::setLongestWait(FileLock::DefaultLongestWaitMilliseconds);
+        SandboxTest::cleanup();
     }
 
     static void setReplyTimeout(int delay) { XmlOptions::get().set(Setting::SERVER_TIMEOUT_DELAY, delay); }
@@ -649,20 +661,72 @@ private slots:
         QCOMPARE(successor._server()->isListening(), !sharedServer && answer == "Accepted");
     }
 
+    void aPredecessorThatHangsIsWaitedForAsLongAsItsWritesMayTake_data()
+    {
+        QTest::addColumn<QString>("predecessor");
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("line");
+
+        const QString notEnded = "the instance that was told to quit has not ended within 1 s.";
+        const QString noAnswer = "the server has not answered within 1 s.";
+        QTest::newRow("answers and never ends") << "hangs" << QStringList{"--replace"} << "Accepted" << notEnded;
+        QTest::newRow("busy server") << "busy" << QStringList{"--replace"} << "Accepted" << noAnswer;
+        QTest::newRow("busy server, abort") << "busy" << QStringList{"--abort"} << "Denied" << noAnswer;
+        QTest::newRow("endless notices") << "notices" << QStringList{"--replace"} << "Accepted" << notEnded;
+        // The time-out of a start that makes nobody quit is the plain reply time-out.
+        QTest::newRow("busy server, plain start") << "busy" << QStringList{} << "Accepted" << QString();
+    }
+
+    /// The predecessor may be writing when it is told to quit, and then it writes its records and its settings, and
+    /// each of the three writes may wait for the lock. Whatever it or the server does meanwhile, the start comes then.
     void aPredecessorThatHangsIsWaitedForAsLongAsItsWritesMayTake()
     {
-        Instance old;
-        QTRY_COMPARE(old.reports, QStringList{"Accepted"});
-        setReplyTimeout(200);
+        QFETCH(QString, predecessor);
+        QFETCH(QStringList, switches);
+        QFETCH(QString, answer);
+        QFETCH(QString, line);
+
+        // A server whose GUI thread waits for the lock takes no connection. One that has been told to quit and hangs
+        // has answered. A server of another account may say again and again that the predecessor was killed.
+        std::optional<Instance> old;
+        QTcpServer noticer;
+        QTimer notices;
+        if (predecessor == "notices") {
+            QVERIFY(noticer.listen(QHostAddress::LocalHost, port_));
+            connect(&notices, &QTimer::timeout, this, [&] {
+                for (QTcpSocket* socket : noticer.findChildren<QTcpSocket*>())
+                    socket->write(messageOf({Command(ApplicationId("app"), Command::Killed)}));
+            });
+            connect(&noticer, &QTcpServer::newConnection, this, [&] { noticer.nextPendingConnection(); });
+            notices.start(20);
+        } else {
+            old.emplace();
+            QTRY_COMPARE(old->reports, QStringList{"Accepted"});
+            if (predecessor == "busy")
+                old->_server()->pauseAccepting();
+        }
+
+        constexpr int LockWait = 300;
+        constexpr int ReplyTimeout = 200;
+        FileLock::setLongestWait(LockWait);
+        setReplyTimeout(ReplyTimeout);
         OutputCapture errors(stderr);
         QElapsedTimer clock;
         clock.start();
-        Instance successor({"--replace"});
-        QTRY_COMPARE_WITH_TIMEOUT(successor.reports, QStringList{"Accepted"}, 60000);
+        Instance successor(switches);
+        QTRY_COMPARE_WITH_TIMEOUT(successor.reports, QStringList{answer}, 60000);
+        const qint64 waited = clock.elapsed();
+        const QString written = errors.finish();
 
-        // It writes its records and then its settings, and each write may wait this long for the lock.
-        QCOMPARE_GE(clock.elapsed(), 2 * FileLock::LongestWaitMilliseconds);
-        QVERIFY(errors.finish().startsWith("ApplicationManager - the instance that was told to quit has not ended"));
+        const int bound = 3 * LockWait + ReplyTimeout;
+        if (line.isEmpty()) {
+            QCOMPARE_LT(waited, bound);
+            QCOMPARE(written, QString());
+        } else {
+            QCOMPARE_GE(waited, bound);
+            QCOMPARE(written, "ApplicationManager - " + line + " This one goes on without waiting for it.\n");
+        }
     }
 
     void aStartWithoutAnswerEnds_data()
