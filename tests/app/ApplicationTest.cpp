@@ -667,19 +667,33 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
-    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged_data()
+    void aShownRecordIsWrittenUnlessAnotherInstanceRemovedIt_data()
     {
+        QTest::addColumn<QString>("theirs");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("left as it was") << false << QStringList{"b.png 0 1"};
-        QTest::newRow("changed") << true << QStringList{"a.png 0 2", "b.png 0 1"};
+        QTest::newRow("removed, left as it was") << "removed" << false << QStringList{"b.png 0 1"};
+        QTest::newRow("removed, changed") << "removed" << true << QStringList{"a.png 0 2", "b.png 0 1"};
+        // With DB_SIZE 2, the other's new record leaves the shown one out of the file, which holds the newest two.
+        QTest::newRow("trimmed, left as it was") << "trimmed" << false << QStringList{"a.png 0 1", "c.png 0 1"};
+        QTest::newRow("trimmed, changed") << "trimmed" << true << QStringList{"a.png 0 2", "c.png 0 1"};
     }
-    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged()
+    void aShownRecordIsWrittenUnlessAnotherInstanceRemovedIt()
     {
+        QFETCH(QString, theirs);
+        XmlOptions::get().set(Setting::DB_SIZE, theirs == "trimmed" ? 2 : 0);
         start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
         ImageRecordList other;
-        other.remove(homeFile("a.png"), 0);
+        if (theirs == "removed") {
+            other.remove(homeFile("a.png"), 0);
+        } else {
+            QVERIFY(QImage(20, 20, QImage::Format_RGB32).save(homeFile("c.png")));
+            ImageRecord opened = recordsFrom({"c.png 0 1"}).front();
+            opened.file().setTime(TimeStamp::now());
+            other.add(opened);
+        }
         QVERIFY(other.write());
+        QVERIFY(!onDisk().contains("a.png 0 1"));
 
         if (QFETCH(bool, changed); changed)
             addMarker();
