@@ -149,6 +149,8 @@ void Application::_configuration()
     Debug::line(1, "Application::_configuration");
     emit saveConfiguration();
 
+    // The list of recent files shows, and its Change File avoids, what other instances have stored since.
+    _takeInStored(_shown());
     ConfigurationDialog dialog(nullptr, recordList_);
     connect(&dialog, &ConfigurationDialog::configurationChanged, this, &Application::configurationChanged);
     dialog.centerOnWidget(QApplication::activeWindow()).exec();
@@ -198,8 +200,12 @@ void Application::_open()
     // shown so far must count as taken.
     _takeInStored(_shown());
     _storeShown();
-    const int freeVersion = recordList_->firstFreeVersion(file);
-    open(ImageRecord(file, dialog.mode() == DuplicateImageDialog::OpenExisting ? freeVersion - 1 : freeVersion));
+    // A new data set is made before the record on screen is saved: the save, and the reading again that follows, then
+    // keep it apart from the data sets of other instances, and move it where they have taken its number meanwhile.
+    const int version = dialog.mode() == DuplicateImageDialog::OpenExisting
+                            ? recordList_->firstFreeVersion(file) - 1
+                            : recordList_->addNew(ImageRecord(file)).version();
+    open(ImageRecord(file, version));
 }
 
 void Application::_save()

@@ -101,8 +101,8 @@ void Application::_import()
 void Application::_importIntoEmptyWindow(ImageRecord imported)
 {
     // Or the next save would put it in the place of the stored record.
-    if (recordList_->contains(imported))
-        imported.setVersion(recordList_->firstFreeVersion(imported.path()));
+    if (recordList_->isTaken(imported.path(), imported.version()))
+        imported.setVersion(recordList_->newVersion(imported.path()));
     mainWindow_->setImageRecord(imported);
 }
 
@@ -141,9 +141,13 @@ void Application::_importAsChosen(const ImageRecord& imported)
     _save();
     // A write leaves the records in memory as they were, without what other instances have stored meanwhile.
     _takeInStored(ImageRecord());
+    if (dialog.mode() == Mode::AddNew) {
+        const ImageRecord added = recordList_->addNew(imported);
+        _showStored(added.path(), added.version());
+        return;
+    }
     // Without a version 0 there is no newest version to replace, and the record becomes version 0.
-    const int freeVersion = recordList_->firstFreeVersion(imported.path());
-    _storeAndShow(imported, dialog.mode() == Mode::AddNew ? freeVersion : std::max(freeVersion - 1, 0));
+    _storeAndShow(imported, std::max(recordList_->firstFreeVersion(imported.path()) - 1, 0));
 }
 
 void Application::_replaceShownData(ImageRecord imported)

@@ -3,6 +3,7 @@
 #include "app/DefaultOptions.h"
 #include "app/dialogs/ConfigurationDialog.h"
 #include "app/dialogs/DuplicateImageDialog.h"
+#include "app/dialogs/ImageRecordConfiguration.h"
 #include "app/dialogs/ImportImageDialog.h"
 #include "app/markers/RefPointListWidget.h"
 #include "app/window/Handbook.h"
@@ -17,10 +18,12 @@
 #include "support/ModalScript.h"
 #include "support/OutputCapture.h"
 #include "support/SandboxTest.h"
+#include "support/SettingControls.h"
 #include "support/StoredRecords.h"
 #include "widgets/dialogs/InformationDialog.h"
 #include "widgets/dialogs/QuestionDialog.h"
 #include "widgets/dialogs/WarningDialog.h"
+#include "widgets/views/TreeView.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -664,19 +667,33 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
-    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged_data()
+    void aShownRecordIsWrittenUnlessAnotherInstanceRemovedIt_data()
     {
+        QTest::addColumn<QString>("theirs");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("left as it was") << false << QStringList{"b.png 0 1"};
-        QTest::newRow("changed") << true << QStringList{"a.png 0 2", "b.png 0 1"};
+        QTest::newRow("removed, left as it was") << "removed" << false << QStringList{"b.png 0 1"};
+        QTest::newRow("removed, changed") << "removed" << true << QStringList{"a.png 0 2", "b.png 0 1"};
+        // With DB_SIZE 2, the other's new record leaves the shown one out of the file, which holds the newest two.
+        QTest::newRow("trimmed, left as it was") << "trimmed" << false << QStringList{"a.png 0 1", "c.png 0 1"};
+        QTest::newRow("trimmed, changed") << "trimmed" << true << QStringList{"a.png 0 2", "c.png 0 1"};
     }
-    void aRecordThatAnotherInstanceRemovedIsWrittenOnlyWhenChanged()
+    void aShownRecordIsWrittenUnlessAnotherInstanceRemovedIt()
     {
+        QFETCH(QString, theirs);
+        XmlOptions::get().set(Setting::DB_SIZE, theirs == "trimmed" ? 2 : 0);
         start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
         ImageRecordList other;
-        other.remove(homeFile("a.png"), 0);
+        if (theirs == "removed") {
+            other.remove(homeFile("a.png"), 0);
+        } else {
+            QVERIFY(QImage(20, 20, QImage::Format_RGB32).save(homeFile("c.png")));
+            ImageRecord opened = recordsFrom({"c.png 0 1"}).front();
+            opened.file().setTime(TimeStamp::now());
+            other.add(opened);
+        }
         QVERIFY(other.write());
+        QVERIFY(!onDisk().contains("a.png 0 1"));
 
         if (QFETCH(bool, changed); changed)
             addMarker();
@@ -691,16 +708,18 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("stored");
-        const QStringList before{"a.png 0 1", "b.png 0 1", "b.png 1 4"};
+        const QStringList before{"a.png 0 1", "b.png 0 1"};
+        // Open writes the new data set with the record that it leaves, and so before the other instance does.
         QTest::newRow("open a new version") << "open"
-                                            << "b.png 2 1" << before + QStringList{"b.png 2 1"};
+                                            << "b.png 1 1" << before + QStringList{"b.png 1 1", "b.png 2 4"};
         QTest::newRow("import as new") << "import"
-                                       << "b.png 2 10" << before + QStringList{"b.png 2 10"};
+                                       << "b.png 2 10" << before + QStringList{"b.png 1 4", "b.png 2 10"};
     }
     void aNewDataSetMadeByTwoInstancesIsKeptTwice()
     {
         QFETCH(QString, command);
         start({"a.png 0 1", "b.png 0 1"}, {"a.png"});
+        ImageRecordList other;
         if (command == "open") {
             willPick(homeFile("b.png"));
             willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
@@ -712,8 +731,7 @@ private slots:
         }
         QCOMPARE(window().imageRecord().version(), 1);
 
-        // Another instance has made its version 1 of the image as well, and stores it first.
-        ImageRecordList other;
+        // Another instance makes its version 1 of the image as well, and stores it.
         other.add(recordsFrom({"b.png 1 4"}).front());
         QVERIFY(other.write());
 
@@ -726,6 +744,82 @@ private slots:
         application_->exec();
         QVERIFY(application_->shutDown());
         QTEST(onDisk(), "stored");
+    }
+
+    void aNewEmptyDataSetIsEmpty_data()
+    {
+        QTest::addColumn<bool>("ownUnsaved");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList before{"a.png 0 1", "b.png 0 1", "b.png 1 4"};
+        QTest::newRow("another's saved while the save waited")
+            << false << "b.png 2 0" << before + QStringList{"b.png 2 1"};
+        QTest::newRow("with an unsaved one of its own")
+            << true << "b.png 2 0" << before + QStringList{"b.png 2 1", "b.png 3 9"};
+    }
+    void aNewEmptyDataSetIsEmpty()
+    {
+        start({"a.png 0 1", "b.png 0 1"}, {"b.png"});
+        if (QFETCH(bool, ownUnsaved); ownUnsaved) {
+            willPick(recordFile({"b.png 0 9"}));
+            willChoose<ImportImageDialog>("Import as", "Replace current|Import as");
+            application_->importAction()->trigger();
+            QCOMPARE(shown(), "b.png 1 9");
+        }
+
+        // The save before the new data set fails, and another instance saves its version 1 meanwhile.
+        const QString lock = XmlOptions::file() + ".lock";
+        willPick(homeFile("b.png"));
+        willChoose<DuplicateImageDialog>("Create a", "Open existing|[Create a]",
+                                         [lock] { QVERIFY(QFile::link("nowhere", lock)); });
+        script_->then<WarningDialog>([this, lock](WarningDialog&) {
+            QVERIFY(QFile::remove(lock));
+            ImageRecordList other;
+            other.add(recordsFrom({"b.png 1 4"}).front());
+            QVERIFY(other.write());
+        });
+        XmlOptions::get().set(Setting::DUPLICATION_MODE, DuplicateImageDialog::CreateNew);
+        application_->openAction()->trigger();
+        QTEST(shown(), "shown");
+
+        addMarker();
+        application_->saveAction()->trigger();
+        QTEST(onDisk(), "stored");
+    }
+
+    void aRecordPointedAtAnotherImageKeepsApartFromAnothersRecordOfIt_data()
+    {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("theirs saved before the dialog opened") << false;
+        QTest::newRow("theirs saved while it was open") << true;
+    }
+    void aRecordPointedAtAnotherImageKeepsApartFromAnothersRecordOfIt()
+    {
+        QFETCH(bool, whileOpen);
+        QVERIFY(QImage(20, 20, QImage::Format_RGB32).save(homeFile("c.png")));
+        start({"a.png 0 2", "b.png 0 1"}, {"b.png"});
+        const auto theyStore = [this] {
+            ImageRecordList other;
+            other.add(recordsFrom({"c.png 0 4"}).front());
+            QVERIFY(other.write());
+        };
+        if (!whileOpen)
+            theyStore();
+
+        script_->then<ConfigurationDialog>([&](ConfigurationDialog& dialog) {
+            if (whileOpen)
+                theyStore();
+            auto& files = *dialog.findChild<ImageRecordConfiguration*>()->findChild<TreeView*>();
+            const QModelIndexList rows = files.model()->match(files.model()->index(0, 0), Qt::DisplayRole, "a.png");
+            QCOMPARE(rows.size(), 1);
+            files.setCurrentIndex(rows.front());
+            SettingControls::button(dialog, "Change File").click();
+            SettingControls::button(dialog, "Ok").click();
+        });
+        willPick(homeFile("c.png"));
+        application_->configurationAction()->trigger();
+        application_->saveAction()->trigger();
+        QCOMPARE(onDisk(), QStringList({"b.png 0 1", "c.png 0 4", "c.png 1 2"}));
     }
 
     void fileNamesAreNotTakenForMarkup()

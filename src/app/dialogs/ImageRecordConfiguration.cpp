@@ -24,10 +24,10 @@ constexpr int Spacing = 5;
 constexpr QMargins GroupMargins = QMargins() + 5;
 constexpr OptionForm::Range HistorySizes{0, 100};
 
-/// A record that would replace a listed one takes the first free version of its file.
-void makeDistinct(ImageRecord& record, const QList<ImageRecord>& listed)
+/// A record that would replace a listed one, or one that the database has, takes the first free version of its file.
+void makeDistinct(ImageRecord& record, const QList<ImageRecord>& listed, const ImageRecordList& database)
 {
-    for (int version = 0; listed.contains(record); ++version)
+    for (int version = 0; listed.contains(record) || database.isTaken(record.path(), record.version()); ++version)
         record.setVersion(version);
 }
 
@@ -163,7 +163,7 @@ void ImageRecordConfiguration::_changeFile()
         return;
 
     record.setFile(path);
-    makeDistinct(record, model_->get());
+    makeDistinct(record, model_->get(), *database_);
     model_->replace(rows.first(), record);
     _setEdited(true);
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,6 +63,28 @@ int ImageRecordList::firstFreeVersion(const File& file) const
     return version;
 }
 
+bool ImageRecordList::isTaken(const File& file, int version) const
+{
+    const Key key{file, version};
+    return contains(file, version) || synchronized_.contains(key) || retired_.contains(key);
+}
+
+int ImageRecordList::newVersion(const File& file) const
+{
+    int version = 0;
+    while (isTaken(file, version))
+        ++version;
+    return version;
+}
+
+const ImageRecord& ImageRecordList::addNew(ImageRecord record)
+{
+    record.setVersion(newVersion(record.path()));
+    const ImageRecord& stored = _add(record, true, true);
+    madeHere_.insert_or_assign(keyOf(stored), Made::AsNew);
+    return stored;
+}
+
 ImageRecord ImageRecordList::lastValidFile()
 {
     Debug::entry();
@@ -83,7 +106,14 @@ void ImageRecordList::remove(const File& file, int version)
 void ImageRecordList::set(const ImageRecord::List& records)
 {
     Debug::entry();
+    std::set<Key> held;
+    for (const ImageRecord& record : std::as_const(records_))
+        held.insert(keyOf(record));
     records_ = records;
+    for (const ImageRecord& record : std::as_const(records_)) {
+        if (!held.contains(keyOf(record)) && !synchronized_.contains(keyOf(record)))
+            madeHere_.insert_or_assign(keyOf(record), Made::AsNew);
+    }
     _pruneMadeHere();
     emit contentsChanged();
 }
@@ -189,8 +219,10 @@ bool ImageRecordList::_setDBFile(const File& file)
     if (file == dbFile_ && !records_.isEmpty())
         return false;
 
-    if (file != dbFile_)
+    if (file != dbFile_) {
         synchronized_.clear();
+        retired_.clear();
+    }
     dbFile_ = file;
 
     // A first start has nothing to read, and a damaged file is kept by the first write.
@@ -202,16 +234,14 @@ const ImageRecord& ImageRecordList::_add(const ImageRecord& record, bool update,
 {
     Debug::line(1, "ImageRecordList::_add - file: ", record.path(), " version: ", record.version(),
                 " update: ", update);
-    // Stored as this instance last read or wrote it, a record that another instance has removed stays removed.
-    if (update && _isChangedHere(record))
-        unwritten_.insert(keyOf(record));
-
     qsizetype row = records_.indexOf(record);
     bool changed = row < 0;
     if (row < 0) {
         row = records_.size();
         records_.append(record);
-        madeHere_.insert(keyOf(record));
+        // One that this instance had from the file and removed is back, and not new.
+        if (!synchronized_.contains(keyOf(record)))
+            madeHere_.emplace(keyOf(record), Made::ToShow);
     } else if (update) {
         ImageRecord& stored = records_[row];
         changed = differ(stored, record);
@@ -294,8 +324,7 @@ void ImageRecordList::_readShared(const QDomElement& element)
 
 Result ImageRecordList::_writeShared()
 {
-    ImageRecord::List merged;
-    Moves moves;
+    Merge merge;
     std::set<Key> inFileKeys;
     Stored written;
     const Result result = ResourceFile(dbFile_).update([&](XmlDocument& document) {
@@ -308,10 +337,13 @@ Result ImageRecordList::_writeShared()
             read.records = _readRecords(old, &read.children);
             return read;
         }();
-        merged = inFile.element.isNull() ? records_ : _mergedWith(inFile.records, ImageRecord(), moves);
+        if (inFile.element.isNull())
+            merge.records = records_;
+        else
+            merge = _mergedWith(inFile.records, ImageRecord());
         for (const ImageRecord& record : inFile.records)
             inFileKeys.insert(keyOf(record));
-        written.records = _truncatedList(merged);
+        written.records = _truncatedList(merge.records);
 
         // The element of a record that is written as the file has it already is moved into the new list, when the
         // list that it leaves is the one that the new list replaces.
@@ -337,17 +369,25 @@ Result ImageRecordList::_writeShared()
         ++record;
     }
 
-    for (ImageRecord& record : records_) {
-        if (const auto move = moves.find(keyOf(record)); move != moves.end())
-            record.setVersion(move->second);
+    const Moves& moves = merge.moves;
+    const auto movedKey = [&moves](Key key) {
+        if (const auto move = moves.find(key); move != moves.end())
+            key.second = move->second;
+        return key;
+    };
+    for (ImageRecord& record : records_)
+        record.setVersion(movedKey(keyOf(record)).second);
+    behindFile_ = !std::ranges::equal(records_, merge.records, &ImageRecord::isIdentical);
+    for (const auto& [key, before] : synchronized_) {
+        if (!contains(File(key.first), key.second))
+            retired_.insert(key);
     }
-    behindFile_ = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
     synchronized_.clear();
     for (const ImageRecord& record : std::as_const(records_))
         synchronized_.emplace(keyOf(record), record);
 
     unwritten_.clear();
-    for (const ImageRecord& record : std::as_const(merged))
+    for (const ImageRecord& record : std::as_const(merge.records))
         unwritten_.insert(keyOf(record));
     std::set<Key> writtenKeys;
     for (const ImageRecord& record : std::as_const(written.records)) {
@@ -356,12 +396,10 @@ Result ImageRecordList::_writeShared()
     }
 
     // What was made here is now the file's, unless the file held another instance's record of its path and version.
-    std::set<Key> madeHere;
-    for (Key key : madeHere_) {
-        if (const auto move = moves.find(key); move != moves.end())
-            key.second = move->second;
-        if (inFileKeys.contains(key) || !writtenKeys.contains(key))
-            madeHere.insert(key);
+    std::map<Key, Made> madeHere;
+    for (const auto& [key, made] : madeHere_) {
+        if (const Key moved = movedKey(key); inFileKeys.contains(moved) || !writtenKeys.contains(moved))
+            madeHere.emplace(moved, made);
     }
     madeHere_ = std::move(madeHere);
     _pruneMadeHere();
@@ -369,18 +407,91 @@ Result ImageRecordList::_writeShared()
     return result;
 }
 
+/// The one rule for a path and version that this instance and the file may both have had something done to since this
+/// instance last read or wrote the file. Each keeps the work of both instances wherever one can:
+/// - Unchanged here: the file's record, with what another changed in it. Removed there, it stays removed; trimmed there
+///   (it may have been only among the oldest beyond DB_SIZE), it stays, and the size limit of this write decides.
+/// - Changed here: this instance's, whatever another did. Of two changes the later save wins, and a change is not
+///   lost to a removal.
+/// - Shown, and not stored yet: kept as it is, until the window's record is stored and written.
+/// - Made here, empty, to show an image: the file's record of that version, where there is one, so that two instances
+///   that only look make no empty copies.
+/// - Made here as a new data set, pointed here from another image, or made with work in it: this instance's. Where
+///   the file holds that version from another instance, both: theirs keeps its number and this one takes the next free.
+/// - Removed here: removed, unless another changed it since, which is then kept.
+/// - Not held here: the file's record, new from another instance.
+ImageRecordList::Outcome ImageRecordList::_decide(Here here, There there)
+{
+    const bool inFile = there == There::Unchanged || there == There::Changed || there == There::Made;
+    switch (here) {
+    case Here::None:
+        return inFile ? Outcome::Theirs : Outcome::None;
+    case Here::Unchanged:
+        if (there == There::Removed)
+            return Outcome::None;
+        return inFile ? Outcome::Theirs : Outcome::Ours;
+    case Here::Changed:
+    case Here::Showing:
+        return Outcome::Ours;
+    case Here::Made:
+        return there == There::Made ? Outcome::Theirs : Outcome::Ours;
+    case Here::MadeNew:
+        return there == There::Made ? Outcome::Both : Outcome::Ours;
+    case Here::Removed:
+        return there == There::Changed || there == There::Made ? Outcome::Theirs : Outcome::None;
+    }
+    return Outcome::Ours;
+}
+
+ImageRecordList::Here ImageRecordList::_here(const Key& key, const ImageRecord* held, const ImageRecord& kept) const
+{
+    const auto before = synchronized_.find(key);
+    if (!held)
+        return before != synchronized_.end() ? Here::Removed : Here::None;
+
+    // The window's record holds what is shown, and the stored one may be behind it.
+    const bool isKept = key == keyOf(kept);
+    const ImageRecord& work = isKept ? kept : *held;
+    const auto made = madeHere_.find(key);
+    if (made != madeHere_.end() || before == synchronized_.end()) {
+        if ((made != madeHere_.end() && made->second == Made::AsNew) || !work.hasSameData(ImageRecord()))
+            return Here::MadeNew;
+        return isKept ? Here::Showing : Here::Made;
+    }
+    if (isKept)
+        return Here::Showing;
+    return work.hasSameData(before->second) ? Here::Unchanged : Here::Changed;
+}
+
+ImageRecordList::There ImageRecordList::_there(const Key& key, const ImageRecord* inFile, const Trim& trim) const
+{
+    const auto before = synchronized_.find(key);
+    const bool isKnown = before != synchronized_.end() && !madeHere_.contains(key);
+    if (inFile) {
+        if (!isKnown)
+            return There::Made;
+        return inFile->hasSameData(before->second) ? There::Unchanged : There::Changed;
+    }
+    if (!isKnown || unwritten_.contains(key))
+        return There::None;
+    return trim.mayHaveDropped(before->second) ? There::Trimmed : There::Removed;
+}
+
 /// What the file is to hold: its present records, with this instance's changes made to them.
-ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept,
-                                               Moves& moves) const
+ImageRecordList::Merge ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept) const
 {
     RecordMap others;
-    std::set<Key> taken;
+    std::set<Key> taken = retired_;
+    Trim trim{maxSize_ > 0 && inFile.size() >= maxSize_, std::numeric_limits<time_t>::max()};
     for (const ImageRecord& record : inFile) {
         others.emplace(keyOf(record), record);
         taken.insert(keyOf(record));
+        trim.oldest = std::min(trim.oldest, record.file().time());
     }
     for (const ImageRecord& record : records_)
         taken.insert(keyOf(record));
+    for (const auto& [key, before] : synchronized_)
+        taken.insert(key);
     const auto takeFreeVersion = [&taken](const QString& path) {
         int version = 0;
         while (taken.contains({path, version}))
@@ -389,108 +500,103 @@ ImageRecord::List ImageRecordList::_mergedWith(const ImageRecord::List& inFile, 
         return version;
     };
 
-    const Key keptKey = keyOf(kept);
-    const auto isOwn = [&](const ImageRecord& record) { return keyOf(record) == keptKey || _isChangedHere(record); };
-    // The record on screen holds what the window shows, and the stored one may be behind it.
-    const auto holdsWork = [&](const ImageRecord& record) {
-        return !(keyOf(record) == keptKey ? kept : record).hasSameData(ImageRecord());
+    Merge merge;
+    const auto keep = [&merge](const ImageRecord& record, Outcome outcome) {
+        merge.records.append(record);
+        merge.outcomes.insert_or_assign(keyOf(record), outcome);
     };
-
-    ImageRecord::List merged;
     for (ImageRecord record : records_) {
         const Key key = keyOf(record);
-        if (const auto other = others.extract(key)) {
-            // Both instances made this version of the image: theirs was stored first and keeps its number.
-            if (madeHere_.contains(key) && holdsWork(record)) {
-                merged.append(other.mapped());
-                record.setVersion(takeFreeVersion(key.first));
-                moves.emplace(key, record.version());
-                merged.append(record);
-                continue;
-            }
-            if (!isOwn(record))
-                record.setData(other.mapped());
-            takeLaterTime(record, other.mapped());
-            merged.append(record);
-        } else if (!synchronized_.contains(key) || unwritten_.contains(key) || isOwn(record)) {
-            merged.append(record);
+        const auto other = others.extract(key);
+        const ImageRecord* theirs = other ? &other.mapped() : nullptr;
+        const There there = _there(key, theirs, trim);
+        const Outcome outcome = _decide(_here(key, &record, kept), there);
+        if (there == There::Trimmed && outcome == Outcome::Ours)
+            merge.trimmed.insert(key);
+        if (theirs && outcome != Outcome::None)
+            takeLaterTime(record, *theirs);
+        switch (outcome) {
+        case Outcome::None:
+            break;
+        case Outcome::Ours:
+            keep(record, outcome);
+            break;
+        case Outcome::Theirs:
+            record.setData(*theirs);
+            keep(record, outcome);
+            break;
+        case Outcome::Both:
+            keep(*theirs, Outcome::Theirs);
+            record.setVersion(takeFreeVersion(key.first));
+            merge.moves.emplace(key, record.version());
+            keep(record, Outcome::Ours);
+            break;
         }
     }
 
-    // Those that are left are new from another instance, or were removed here.
+    // Those that are left are not held here: new from another instance, or removed here.
     for (const ImageRecord& record : inFile) {
-        if (others.contains(keyOf(record)) && !synchronized_.contains(keyOf(record)))
-            merged.append(record);
+        const Key key = keyOf(record);
+        if (others.contains(key) && _decide(_here(key, nullptr, kept), _there(key, &record, trim)) == Outcome::Theirs)
+            keep(record, Outcome::Theirs);
     }
-    return merged;
+    return merge;
 }
 
 /// Makes the records in memory those that a write would give the file, without writing it.
 void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const ImageRecord& kept)
 {
-    Moves moves;
-    const ImageRecord::List merged = _mergedWith(inFile, kept, moves);
-    const auto movedKey = [&moves](Key key) {
-        if (const auto move = moves.find(key); move != moves.end())
+    const Merge merge = _mergedWith(inFile, kept);
+    const auto movedKey = [&merge](Key key) {
+        if (const auto move = merge.moves.find(key); move != merge.moves.end())
             key.second = move->second;
         return key;
     };
-    std::set<Key> own;
-    for (const ImageRecord& record : std::as_const(records_)) {
-        if (keyOf(record) == keyOf(kept) || _isChangedHere(record) || moves.contains(keyOf(record)))
-            own.insert(movedKey(keyOf(record)));
-    }
-
-    std::set<Key> remaining;
-    for (const ImageRecord& record : merged)
-        remaining.insert(keyOf(record));
     RecordMap stored;
     for (const ImageRecord& record : inFile)
         stored.emplace(keyOf(record), record);
 
-    // Those that are gone were removed by another instance.
+    // Those that are gone were removed by another instance, which may not be the only one that held them.
     for (const ImageRecord& record : std::as_const(records_)) {
-        if (!remaining.contains(keyOf(record)))
+        if (!merge.outcomes.contains(movedKey(keyOf(record)))) {
             synchronized_.erase(keyOf(record));
+            retired_.insert(keyOf(record));
+        }
     }
-    for (const ImageRecord& record : merged) {
-        if (!own.contains(keyOf(record)))
-            synchronized_.insert_or_assign(keyOf(record), record);
-        if (stored.contains(keyOf(record)))
-            unwritten_.erase(keyOf(record));
-    }
-
-    // Those made here that the file holds from others are theirs now, unless they are kept as this instance has them.
-    std::set<Key> madeHere;
-    for (const Key& key : madeHere_) {
-        if (const Key moved = movedKey(key); !stored.contains(moved) || own.contains(moved))
-            madeHere.insert(moved);
-    }
+    // What is held as the file holds it is in step with it; the rest is this instance's own.
+    std::map<Key, Made> madeHere;
+    for (const auto& [key, made] : madeHere_)
+        madeHere.emplace(movedKey(key), made);
     madeHere_ = std::move(madeHere);
+    for (const ImageRecord& record : merge.records) {
+        const Key key = keyOf(record);
+        if (merge.outcomes.at(key) == Outcome::Theirs) {
+            synchronized_.insert_or_assign(key, record);
+            madeHere_.erase(key);
+        }
+        if (stored.contains(key))
+            unwritten_.erase(key);
+    }
+    unwritten_.insert(merge.trimmed.begin(), merge.trimmed.end());
 
     // The record kept is behind the file when the file has other data for it: the next look without it takes them.
     const auto keptInFile = stored.find(keyOf(kept));
     const auto keptHere =
-        std::ranges::find_if(merged, [&](const ImageRecord& record) { return keyOf(record) == keyOf(kept); });
-    behindFile_ = keptInFile != stored.end() && keptHere != merged.end() && !keptHere->hasSameData(keptInFile->second);
+        std::ranges::find_if(merge.records, [&](const ImageRecord& record) { return keyOf(record) == keyOf(kept); });
+    behindFile_ =
+        keptInFile != stored.end() && keptHere != merge.records.end() && !keptHere->hasSameData(keptInFile->second);
 
-    const bool changed = !std::ranges::equal(records_, merged, &ImageRecord::isIdentical);
-    records_ = merged;
+    const bool changed = !std::ranges::equal(records_, merge.records, &ImageRecord::isIdentical);
+    records_ = merge.records;
     _pruneMadeHere();
     if (changed)
         emit contentsChanged();
-    _announce(moves);
-}
-
-bool ImageRecordList::_isChangedHere(const ImageRecord& record) const
-{
-    const auto before = synchronized_.find(keyOf(record));
-    return !record.hasSameData(before != synchronized_.end() ? before->second : ImageRecord());
+    _announce(merge.moves);
 }
 
 void ImageRecordList::_pruneMadeHere()
 {
-    std::erase_if(madeHere_, [this](const Key& key) { return !contains(File(key.first), key.second); });
+    std::erase_if(madeHere_, [this](const auto& made) { return !contains(File(made.first.first), made.first.second); });
 }
 
 void ImageRecordList::_announce(const Moves& moves)

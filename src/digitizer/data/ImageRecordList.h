@@ -14,8 +14,8 @@
 /// The record database: every image record, kept in the element "ImageList" of the resource file (RC_FILE).
 ///
 /// It loads itself when it is made, and is written when the application asks. Other instances of the program may share
-/// the file: a write carries over this instance's changes only, and leaves theirs. A record that both hold from the
-/// file is the later writer's; a version that each has made of one image is kept twice, under two numbers.
+/// the file: a write carries over this instance's changes only, and leaves theirs. Which record of a path and version
+/// is kept, when this instance and another have both had it, is decided in one place, _decide().
 class ImageRecordList : public QObject, private Counter
 {
     Q_OBJECT
@@ -28,6 +28,11 @@ public:
     bool contains(const File& file, int version) const;
     /// The lowest version of the file that is not stored.
     int firstFreeVersion(const File& file) const;
+    /// True when the version is stored, or was in the file since this instance read it: another instance may still
+    /// hold a version that was removed here or there, and a new data set must not take its place.
+    bool isTaken(const File& file, int version) const;
+    /// The lowest version of the file that is not taken: the number of a new data set.
+    int newVersion(const File& file) const;
     int size() const { return static_cast<int>(records_.size()); }
 
     /// What menus and pages show, and what is written: at most maxSize() records.
@@ -44,9 +49,13 @@ public:
     const ImageRecord& add(const File& file, int version = 0) { return _add(ImageRecord(file, version), false, true); }
     /// Stores the record, or gives its data and its later time to the stored one of the same path and version.
     const ImageRecord& add(const ImageRecord& record) { return _add(record, true, true); }
+    /// Stores the record as a new data set of its file, under newVersion(). It is kept apart from every data set of
+    /// other instances, also while it is empty.
+    const ImageRecord& addNew(ImageRecord record);
     /// @}
 
     void remove(const File& file, int version);
+    /// A record of a path and version that was not held, such as one pointed at another image, is a new data set.
     void set(const ImageRecord::List& records);
     void clear() { records_.clear(); }
 
@@ -95,13 +104,60 @@ private:
     /// The new version of each record of this instance that moves because another instance stored its version.
     using Moves = std::map<Key, int>;
 
+    /// What this instance has done with a record since it last read or wrote the file.
+    enum class Here {
+        None,      ///< holds none, and had none
+        Unchanged, ///< holds it as it read or wrote it last, perhaps with a later time
+        Changed,   ///< holds other work in it
+        Showing,   ///< shows it, and has not stored what the window holds yet
+        Made,      ///< made it, empty, to show an image that had no record of this version
+        MadeNew,   ///< made it as a new data set, pointed another record at it, or made it and put work in it
+        Removed,   ///< had it, and removed it or pointed it at another image
+    };
+    /// What the file shows that other instances have done with a record since this instance read or wrote it last.
+    enum class There {
+        None,      ///< the file has none, and had none
+        Unchanged, ///< holds it as this instance knows it
+        Changed,   ///< holds other work in it
+        Removed,   ///< holds it no longer
+        Trimmed,   ///< holds it no longer, maybe because it was among the oldest beyond another's DB_SIZE
+        Made,      ///< holds one that this instance never had from it: another made it, or pointed a record at it
+    };
+    /// Which record the file and the memory are to hold.
+    enum class Outcome {
+        None,   ///< neither
+        Ours,   ///< this instance's
+        Theirs, ///< the file's
+        Both,   ///< the file's under its number, and this instance's under the next free one
+    };
+    static Outcome _decide(Here here, There there);
+
+    /// Whether the file's writer may have dropped a record for DB_SIZE: such a write leaves at least DB_SIZE records,
+    /// none older than those it drops.
+    struct Trim
+    {
+        bool isFull = false;
+        time_t oldest = 0;
+        bool mayHaveDropped(const ImageRecord& record) const { return isFull && record.file().time() <= oldest; }
+    };
+    Here _here(const Key& key, const ImageRecord* held, const ImageRecord& kept) const;
+    There _there(const Key& key, const ImageRecord* inFile, const Trim& trim) const;
+
+    /// What the file is to hold, and how each record of it came about.
+    struct Merge
+    {
+        ImageRecord::List records;
+        std::map<Key, Outcome> outcomes;
+        /// Those held here, and not written, because another instance may only have trimmed them.
+        std::set<Key> trimmed;
+        Moves moves;
+    };
+
     void _readShared(const QDomElement& element);
     Result _writeShared();
-    /// @param kept the record on screen, which counts as changed here
-    /// @param moves gets the versions that records made here move to
-    ImageRecord::List _mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept, Moves& moves) const;
+    /// @param kept the record on screen, which is kept as it is in memory
+    Merge _mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept) const;
     void _takeIn(const ImageRecord::List& inFile, const ImageRecord& kept);
-    bool _isChangedHere(const ImageRecord& record) const;
     /// Forgets of those made here the ones that are no longer held.
     void _pruneMadeHere();
     void _announce(const Moves& moves);
@@ -117,9 +173,13 @@ private:
     RecordMap synchronized_;
     /// Records whose absence from the file does not mean that another instance removed them.
     std::set<Key> unwritten_;
+    /// How a record that this instance made and has not written as its own yet was made.
+    enum class Made { ToShow, AsNew };
     /// Records that this instance made and has not written as its own yet. Another instance may make and write the
     /// same version of the image meanwhile, which is then another data set.
-    std::set<Key> madeHere_;
+    std::map<Key, Made> madeHere_;
+    /// Versions that were in the file and are held here no longer. Another instance may still hold them.
+    std::set<Key> retired_;
     /// True when the file holds work of other instances that the records in memory do not, as after a write.
     bool behindFile_ = false;
 

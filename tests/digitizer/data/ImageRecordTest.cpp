@@ -77,6 +77,19 @@ class ImageRecordTest : public SandboxTest
         QVERIFY(database.write());
     }
 
+    /// Points a record at another image, as the page of recent files does.
+    static void rename(ImageRecordList& database, const QString& from, const QString& to, time_t time)
+    {
+        ImageRecord::List records = database.records();
+        ImageRecord& renamed = records[records.indexOf(ImageRecord(File(from)))];
+        renamed.setFile(to);
+        renamed.file().setTime(TimeStamp(time));
+        for (int version = 0; records.count(renamed) > 1 || database.isTaken(renamed.path(), renamed.version());
+             ++version)
+            renamed.setVersion(version);
+        database.set(records);
+    }
+
 private slots:
     void keepsTheCurrentSet_data()
     {
@@ -282,6 +295,114 @@ private slots:
             QTEST(recordsInFile(), "stored");
         }
         QCOMPARE(moved.size(), markerCount > 0 ? 1 : 0);
+    }
+
+    void twoInstancesKeepTheWorkOfBoth_data()
+    {
+        QTest::addColumn<QString>("here");
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("theirsFirst");
+        QTest::addColumn<QString>("stored");
+
+        // The file holds a (1 marker) and b (2). Another instance's save may come first, or this instance's.
+        const auto row = [](const QString& here, const QString& there, const QString& theirsFirst,
+                            const QString& oursFirst = QString()) {
+            for (const bool first : {true, false}) {
+                const QString name = here + ", " + there + (first ? ", theirs saved first" : ", ours saved first");
+                QTest::newRow(qPrintable(name))
+                    << here << there << first << (first || oursFirst.isNull() ? theirsFirst : oursFirst);
+            }
+        };
+        const QString unchanged = "showed unchanged";
+        const QString made = "made new";
+        const QString failed = "failed to write";
+        const QString same = "made the same version";
+        const QString onto = "renamed onto it";
+        row(unchanged, "changed", "a5 b2");
+        row(unchanged, "removed", "b2");
+        row(unchanged, "trimmed", "a1 d1");
+        row(unchanged, same, "a1 a4v1 b2");
+        row(unchanged, onto, "a1 a2v1");
+        // Of two changes, the later save wins.
+        row("changed", "changed", "a3 b2", "a5 b2");
+        row("changed", "removed", "a3 b2");
+        row("changed", "trimmed", "a3 d1");
+        row("changed", same, "a3 a4v1 b2");
+        row("changed", onto, "a3 a2v1");
+        // An empty data set made as a new one, and the first to be saved keeps its number.
+        row(made, "changed", "a5 a0v1 b2");
+        row(made, "removed", "a0v1 b2");
+        row(made, "trimmed", "a0v1 d1");
+        row(made, same, "a1 a4v1 a0v2 b2", "a1 a0v1 a4v2 b2");
+        row(made, onto, "a1 a2v1 a0v2", "a1 a0v1 a2v2");
+        // This instance removes a, saves, and makes a new data set of it with 9 markers.
+        row("removed", "changed", "a5 a9v1 b2");
+        row("removed", "removed", "a9v1 b2");
+        row("removed", "trimmed", "a9v1 d1");
+        row("removed", same, "a4v1 a9v2 b2", "a9v1 a4v2 b2");
+        row("removed", onto, "a2v1 a9v2", "a9v1 a2v2");
+        // This instance points its record of a at c; the other points its record of b at the same image.
+        row("renamed", "changed", "a5 b2 c1");
+        row("renamed", "removed", "b2 c1");
+        row("renamed", "trimmed", "c1 d1");
+        row("renamed", same, "a4v1 b2 c1");
+        row("renamed", onto, "c2 c1v1", "c1 c2v1");
+        // This instance changes a, and its save fails.
+        row(failed, "changed", "a3 b2", "a5 b2");
+        row(failed, "removed", "a3 b2");
+        row(failed, "trimmed", "a3 d1");
+        row(failed, same, "a3 a4v1 b2");
+        row(failed, onto, "a3 a2v1");
+    }
+    void twoInstancesKeepTheWorkOfBoth()
+    {
+        QFETCH(QString, here);
+        QFETCH(QString, there);
+        QFETCH(bool, theirsFirst);
+        // Another instance's save drops the oldest record beyond the limit when it adds one.
+        XmlOptions::get().set(Setting::DB_SIZE, there == "trimmed" ? 2 : 0);
+        store({record("/a", 1, 100), record("/b", 2, 200)});
+        ImageRecordList mine;
+        ImageRecordList theirs;
+
+        if (here == "showed unchanged") {
+            ImageRecord shown = mine.add(File("/a"));
+            shown.file().setTime(TimeStamp(300));
+            mine.add(shown);
+        } else if (here == "changed" || here == "failed to write") {
+            mine.add(record("/a", 3, 300));
+            if (here == "failed to write")
+                QVERIFY(!(FullDisk(), mine.write()));
+        } else if (here == "made new") {
+            mine.addNew(record("/a", 0, 300));
+        } else if (here == "removed") {
+            mine.remove(File("/a"), 0);
+            QVERIFY(mine.write());
+            mine.addNew(record("/a", 9, 300));
+        } else {
+            rename(mine, "/a", "/c", 300);
+        }
+
+        if (there == "changed")
+            theirs.add(record("/a", 5, 400));
+        else if (there == "removed")
+            theirs.remove(File("/a"), 0);
+        else if (there == "trimmed")
+            theirs.add(record("/d", 1, 400));
+        else if (there == "made the same version")
+            theirs.addNew(record("/a", 4, 400));
+        else
+            rename(theirs, "/b", here == "renamed" ? "/c" : "/a", 400);
+
+        // Neither takes the other's work, nor gives it up at the next save.
+        const QList<ImageRecordList*> writers =
+            theirsFirst ? QList{&theirs, &mine, &theirs, &mine} : QList{&mine, &theirs, &mine, &theirs};
+        for (ImageRecordList* database : writers)
+            QVERIFY(database->write());
+        QFETCH(QString, stored);
+        QStringList expected = stored.split(' ');
+        expected.sort();
+        QCOMPARE(recordsInFile(), expected);
     }
 
     void takesInWhatAnotherInstanceSaved()
