@@ -45,6 +45,7 @@ void Client::setAccount(const PeerAccount& account)
 {
     account_ = account;
     elementsPerRead_ = account.isOwn() ? std::numeric_limits<int>::max() : MaximumElementsPerRead;
+    traceAllowance_ = account.isOwn() ? std::nullopt : std::optional(MaximumTraceSize);
 }
 
 void Client::setInputBudget(InputBudget* budget)
@@ -99,6 +100,9 @@ bool Client::_readMessage()
     // The read that was put off comes first.
     if (readsLater_)
         return false;
+
+    // Each unknown name that another account sends would be a line of the trace, shown by default.
+    const Debug::Allowance allowance(traceAllowance_ ? &*traceAllowance_ : nullptr);
 
     handedOn_ = 0;
     _deliverCompleteMessages(); // those that waited for this read

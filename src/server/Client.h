@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 
 #include <limits>
+#include <optional>
 
 namespace Server {
 
@@ -45,6 +46,9 @@ public:
     /// Who is at the other end, where the server has found that out. What another account sends is bounded.
     const PeerAccount& account() const { return account_; }
     void setAccount(const PeerAccount& account);
+    /// Of a connection of another account, or of one that cannot be told, the traces that its input causes add no
+    /// more than this to the output while the connection lasts, whatever the trace level and whatever they name.
+    static constexpr qint64 MaximumTraceSize = 2048;
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);
@@ -127,6 +131,8 @@ private:
     bool readsLater_ = false;
     InputBudget* budget_ = nullptr;
     bool hasSpoken_ = false;
+    /// What the traces that the input causes may still write, where that is bounded.
+    std::optional<qint64> traceAllowance_;
 };
 
 } // namespace Server

@@ -320,6 +320,46 @@ private slots:
         QVERIFY(!link.received[2].id().isValid());
     }
 
+    /// Each unknown name is a line of the trace, shown by default. Those that another account sends are few, however
+    /// many it sends and however long they are; the user's own are all written.
+    void anotherAccountsInputWritesLittleOutput_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("linesEach");
+        QByteArray attributes;
+        for (int number = 0; number < 100; ++number)
+            attributes += " z" + QByteArray::number(number) + "='1'";
+        QTest::newRow("attributes of a command") << "<_t><c t='12'" + attributes + "/></_t>" << 100;
+        QTest::newRow("children of a message") << "<_t>" + QByteArray("<odd/>").repeated(15) + "</_t>" << 15;
+        QTest::newRow("fields of an option")
+            << "<_t><c t='13'><Option" + attributes + ">" + QByteArray("<odd/>").repeated(50) + "</Option></c></_t>"
+            << 150;
+        QTest::newRow("a long name") << "<_t><c t='12' " + QByteArray(1000, 'z') + "='1'/></_t>" << 1;
+    }
+
+    void anotherAccountsInputWritesLittleOutput()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, linesEach);
+        constexpr int Messages = 50;
+        for (const bool isOwn : {true, false}) {
+            Link link;
+            link.countReadsAs(isOwn);
+            const QString output = outputOf([&] {
+                for (int count = 0; count < Messages; ++count)
+                    link.socket.write(message);
+                link.socket.write("<_t><c t='2'/></_t>");
+                QTRY_VERIFY(!link.received.isEmpty() && link.received.back().command() == Command::Alive);
+            });
+            if (isOwn) {
+                QCOMPARE(output.count('\n'), Messages * linesEach);
+            } else {
+                QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.left(300)));
+                QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+            }
+        }
+    }
+
     void anElementWithAFloodOfAttributesIsNotRead()
     {
         QByteArray attributes;
