@@ -116,6 +116,7 @@ private:
     bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
     Registry::const_iterator _entryOf(const ApplicationId& id, const PeerAccount& account) const;
     bool _isLeaving(const ApplicationId& id, const PeerAccount& account) const;
+    bool _isLeavingAnother(const Client* client, const ApplicationId& id) const;
     void _listInstances(Client* sender);
     void _decide(const ServerCommand& request, Client* sender);
     void _passOn(const ServerCommand& command, const Client* sender);

@@ -230,6 +230,14 @@ bool ApplicationManager::_isLeaving(const ApplicationId& id, const PeerAccount& 
     return std::any_of(first, last, [&account](const Client* client) { return client->account().matches(account); });
 }
 
+/// Whether the connection was told to quit as an instance of another identity than this. Until it closes, it holds
+/// that identity for the instance that took its place, which hears of its end then.
+bool ApplicationManager::_isLeavingAnother(const Client* client, const ApplicationId& id) const
+{
+    const auto isOther = [client, &id](const auto& entry) { return entry.second == client && !(entry.first == id); };
+    return std::ranges::any_of(leaving_.asKeyValueRange(), isOther);
+}
+
 /// Another account's instances are none of the sender's business.
 void ApplicationManager::_listInstances(Client* sender)
 {
@@ -243,6 +251,11 @@ void ApplicationManager::_listInstances(Client* sender)
 void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 {
     const ApplicationId& id = request.id();
+    if (_isLeavingAnother(sender, id)) {
+        Debug::line(1, "ApplicationManager::_decide - the instance was told to quit, and takes no other identity.");
+        return;
+    }
+
     const Registry::const_iterator entry = _register(id, sender);
     if (entry == registry_.cend())
         return;
@@ -262,7 +275,6 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 
         owner->sendCommand(ServerCommand(id, ServerCommand::Abort));
         _broadcast(ServerCommand(id, ServerCommand::Killed), owner, sender->account());
-        leaving_.remove(id, sender);
         leaving_.insert(entry.key(), owner);
         mayRun = parser.hasFlag(ReplaceFlag);
     }
@@ -282,8 +294,10 @@ void ApplicationManager::_passOn(const ServerCommand& command, const Client* sen
 }
 
 /// The connection's account registers the identity, unless the account has registered it already. A connection
-/// stands for one instance, and so for one identity: one that takes another's place gives up what it held, or one
-/// connection could gather identities without end, which every later registration and list goes through.
+/// stands for one instance, and so for one identity, registered or leaving: one that takes another's place gives up
+/// what it held, and one that was told to quit takes no other (see _isLeavingAnother), or one connection could gather
+/// identities without end, which every later registration and list goes through. One that registers the identity
+/// that it was told to leave runs it again.
 ApplicationManager::Registry::const_iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
                                                                            bool forced)
 {
@@ -292,12 +306,15 @@ ApplicationManager::Registry::const_iterator ApplicationManager::_register(const
         registry_.removeIf([client](const auto& entry) { return entry.value() == client; });
         if (const Registry::const_iterator entry = _entryOf(id, client->account()); entry != registry_.cend())
             registry_.erase(entry); // or the key would keep its old process id
+        leaving_.remove(id, client);
         return registry_.insert(id, client);
     }
 
     const Registry::const_iterator entry = _entryOf(id, client->account());
-    if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
+    if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client))) {
+        leaving_.remove(id, client);
         return registry_.insert(id, client);
+    }
     return entry;
 }
 

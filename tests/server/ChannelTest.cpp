@@ -637,15 +637,47 @@ private slots:
     {
         Instance server({}, "server");
         QTRY_COMPARE(server.reports, QStringList{"Accepted"});
-        Peer holder(port_);
+        std::vector<std::unique_ptr<Peer>> holders;
         Peer successor(port_);
         for (const QString& name : QStringList{"first", "second", "third"}) {
+            Peer& holder = *holders.emplace_back(std::make_unique<Peer>(port_));
             holder.send(Command::Request, ApplicationId(name));
             QVERIFY(holder.news().contains("Accepted " + name));
             successor.send(Command::Request, ApplicationId(name), {"app", "--replace"});
             QVERIFY(successor.news().contains("Accepted " + name));
         }
         QVERIFY(successor.instances() == QList({ApplicationId("server"), ApplicationId("third")}));
+    }
+
+    /// An instance that was told to quit holds its identity until its connection closes, and its successor then
+    /// hears of its end. It takes no other identity meanwhile, nor can one connection gather them.
+    void aConnectionToldToQuitHoldsOneIdentity_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("replaced") << "--replace";
+        QTest::newRow("aborted") << "--abort";
+    }
+
+    void aConnectionToldToQuitHoldsOneIdentity()
+    {
+        QFETCH(QString, flag);
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        auto holder = std::make_unique<Peer>(port_);
+        Peer successor(port_);
+        QStringList heard;
+        for (const QString& name : QStringList{"first", "second", "third"}) {
+            holder->send(Command::Request, ApplicationId(name));
+            heard += holder->news();
+            successor.send(Command::Request, ApplicationId(name), {"app", flag});
+            successor.news();
+        }
+        heard += holder->news();
+        QCOMPARE(heard, QStringList({"Accepted first", "Abort first", "Identify first"}));
+
+        holder.reset();
+        QTRY_VERIFY(!successor.received.isEmpty());
+        QCOMPARE(successor.news(), QStringList{"Killed first"});
     }
 
     void aSecondStartIsDeniedAndStaysStopped()
