@@ -113,7 +113,6 @@ private:
     void _clientConnectionClosed(Client* client);
     void _redirect(const ServerCommand& command);
     void _redirect(const ServerCommand& command, Client* sender);
-    bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
     Registry::const_iterator _entryOf(const ApplicationId& id, const PeerAccount& account) const;
     bool _isLeaving(const ApplicationId& id, const PeerAccount& account) const;
     bool _isLeavingAnother(const Client* client, const ApplicationId& id) const;

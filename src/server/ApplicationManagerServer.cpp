@@ -184,18 +184,12 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
         return;
     }
 
-    // A request is about an identity of the sender's own account, whoever else has registered the same.
-    if (command.command() == ServerCommand::Request) {
-        _decide(command, sender);
-        return;
-    }
-
-    if (!_maySpeakFor(command.id(), sender)) {
-        Debug::line(1, "ApplicationManager::_redirect - sent by another account. Ignored.");
-        return;
-    }
-
+    // A command is about an identity of the sender's own account, whoever else has registered the same. So what
+    // another account hears in answer does not tell whether the user runs an instance.
     switch (command.command()) {
+    case ServerCommand::Request:
+        _decide(command, sender);
+        break;
     case ServerCommand::Identify:
         _listInstances(sender);
         break;
@@ -205,12 +199,6 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
     default:
         _passOn(command, sender);
     }
-}
-
-/// An account speaks for the identities that it has registered, and for those that no account has.
-bool ApplicationManager::_maySpeakFor(const ApplicationId& id, const Client* sender) const
-{
-    return _entryOf(id, sender->account()) != registry_.cend() || !registry_.contains(id);
 }
 
 /// The registration of an identity by an account, or the registry's end.
@@ -238,10 +226,14 @@ bool ApplicationManager::_isLeavingAnother(const Client* client, const Applicati
     return std::ranges::any_of(leaving_.asKeyValueRange(), isOther);
 }
 
-/// Another account's instances are none of the sender's business.
+/// Another account's instances are none of the sender's business, and neither is the server's own identity, which is
+/// often the user's first instance.
 void ApplicationManager::_listInstances(Client* sender)
 {
-    sender->sendCommand(ServerCommand(id_, ServerCommand::Server));
+    ApplicationId server = id_;
+    if (!sender->account().isOwn())
+        server = ApplicationId(QDomElement()); // names nobody
+    sender->sendCommand(ServerCommand(server, ServerCommand::Server));
     for (auto entry = registry_.cbegin(); entry != registry_.cend(); ++entry) {
         if (entry.value()->account().matches(sender->account()))
             sender->sendCommand(ServerCommand(entry.key(), ServerCommand::Identify));

@@ -1023,9 +1023,10 @@ private slots:
 
         for (const auto type : {Command::Abort, Command::Raise, Command::Option, Command::Alive, Command::Killed})
             stranger->send(type, victim._id(), {"app", "--replace"});
-        // A request for the same identity is one for an instance of the stranger's own.
+        // A request for the same identity is one for an instance of the stranger's own, and so is the alive, which
+        // denies the stranger's own starts.
         stranger->send(Command::Request, victim._id(), {"app", "--replace"});
-        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+        QCOMPARE(stranger->news(), QStringList({"Denied app", "Accepted app"}));
         QVERIFY(stranger->instances() == QList{victim._id()});
 
         Peer owner(port_);
@@ -1045,8 +1046,45 @@ private slots:
         QCOMPARE(heard.size(), 1);
     }
 
-    /// The user name and the display are easy to guess. Another account that registers them first has registered an
-    /// identity of its own.
+    /// The user name and the display are easy to guess. What another account hears in answer to its commands about
+    /// an identity is the same whether the user runs it or not, and it does not hear which identity the server has.
+    void anotherAccountCannotTellWhatTheUserRuns()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as another account");
+        const ApplicationId users("app");
+        const auto probe = [&] {
+            stranger->received.clear();
+            for (const auto type : {Command::Identify, Command::SendGeometry, Command::Alive})
+                stranger->send(type, users);
+            stranger->send(Command::Alive, ApplicationId("end"));
+            QStringList heard;
+            const auto isLast = [&] {
+                return !stranger->received.isEmpty() && stranger->received.back().id().name() == "end";
+            };
+            if (!QTest::qWaitFor(isLast, Never))
+                return heard;
+            for (const Command& command : std::as_const(stranger->received))
+                heard.append(command.commandName() + ' ' + command.id().name() + ' ' + command.id().user());
+            return heard;
+        };
+
+        const QStringList answer = probe();
+        QCOMPARE(answer, QStringList({"Server  ", "Denied app " + users.user(), "Denied end " + users.user()}));
+        auto user = std::make_unique<Instance>();
+        QTRY_COMPARE(user->reports, QStringList{"Accepted"});
+        QCOMPARE(probe(), answer);
+        user.reset();
+        Peer watcher(port_);
+        QTRY_COMPARE(watcher.instances().size(), 1);
+        QCOMPARE(probe(), answer);
+        QCOMPARE(watcher.news().filter("app"), QStringList());
+    }
+
+    /// Another account that registers the user's identity first has registered an identity of its own.
     void anotherAccountCannotTakeTheUsersIdentity()
     {
         Instance server({}, "server");
