@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QTcpServer;
@@ -147,6 +148,9 @@ private:
     /// many are held. Those whose account is not known share one list.
     QHash<unsigned, QList<Client*>> strangers_;
     InputBudget inputBudget_;
+    /// What the traces of each other account's input may still write while the server runs, however often it
+    /// connects anew. Node-based, so that the connections can hold on to their account's.
+    std::map<unsigned, qint64> traceAllowances_;
     Registry registry_;
     /// The instances that were told to quit and are still connected.
     QMultiMap<ApplicationId, Client*> leaving_;

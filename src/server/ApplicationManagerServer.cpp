@@ -83,8 +83,11 @@ void ApplicationManager::_newConnection()
     client->setAccount(account);
     client->setInputBudget(&inputBudget_);
     clients_.append(client);
-    if (!account.isOwn())
+    if (!account.isOwn()) {
         strangers_[strangerKey(account)].append(client);
+        client->shareTraceAllowance(
+            &traceAllowances_.try_emplace(strangerKey(account), Client::MaximumTraceSize).first->second);
+    }
 
     connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));
     // Queued, since any write can find a socket closed: also one in the middle of a loop over the connections.

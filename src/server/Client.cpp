@@ -45,7 +45,13 @@ void Client::setAccount(const PeerAccount& account)
 {
     account_ = account;
     elementsPerRead_ = account.isOwn() ? std::numeric_limits<int>::max() : MaximumElementsPerRead;
-    traceAllowance_ = account.isOwn() ? std::nullopt : std::optional(MaximumTraceSize);
+    traceAllowance_ = account.isOwn() ? nullptr : &ownTraceAllowance_;
+}
+
+void Client::shareTraceAllowance(qint64* allowance)
+{
+    if (traceAllowance_)
+        traceAllowance_ = allowance;
 }
 
 void Client::setInputBudget(InputBudget* budget)
@@ -102,7 +108,7 @@ bool Client::_readMessage()
         return false;
 
     // Each unknown name that another account sends would be a line of the trace, shown by default.
-    const Debug::Allowance allowance(traceAllowance_ ? &*traceAllowance_ : nullptr);
+    const Debug::Allowance allowance(traceAllowance_);
 
     handedOn_ = 0;
     _deliverCompleteMessages(); // those that waited for this read

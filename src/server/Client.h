@@ -8,7 +8,6 @@
 #include <QTcpSocket>
 
 #include <limits>
-#include <optional>
 
 namespace Server {
 
@@ -47,8 +46,11 @@ public:
     const PeerAccount& account() const { return account_; }
     void setAccount(const PeerAccount& account);
     /// Of a connection of another account, or of one that cannot be told, the traces that its input causes add no
-    /// more than this to the output while the connection lasts, whatever the trace level and whatever they name.
+    /// more than this to the output, whatever the trace level and whatever they name: while the connection lasts,
+    /// or for as long as the allowance lasts that it shares with others.
     static constexpr qint64 MaximumTraceSize = 2048;
+    /// Lets the input of such a connection trace within an allowance that others share, which must outlive this.
+    void shareTraceAllowance(qint64* allowance);
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);
@@ -132,7 +134,8 @@ private:
     InputBudget* budget_ = nullptr;
     bool hasSpoken_ = false;
     /// What the traces that the input causes may still write, where that is bounded.
-    std::optional<qint64> traceAllowance_;
+    qint64 ownTraceAllowance_ = MaximumTraceSize;
+    qint64* traceAllowance_ = nullptr;
 };
 
 } // namespace Server

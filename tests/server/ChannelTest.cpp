@@ -1046,6 +1046,28 @@ private slots:
         QCOMPARE(heard.size(), 1);
     }
 
+    /// However often another account connects anew, what it sends adds little to the output while the server runs.
+    void anotherAccountsConnectionsShareTheirTraces()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        if (!strangerAt(port_))
+            QSKIP("only root can act as another account");
+        QByteArray attributes;
+        for (int number = 0; number < 100; ++number)
+            attributes += " z" + QByteArray::number(number) + "='1'";
+
+        const QString output = outputOf([&] {
+            for (int connection = 0; connection < 10; ++connection) {
+                const std::unique_ptr<Peer> stranger = strangerAt(port_);
+                stranger->socket.write("<_t><c t='12'" + attributes + "/></_t>");
+                stranger->news();
+            }
+        });
+        QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.right(300)));
+        QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+    }
+
     /// The user name and the display are easy to guess. What another account hears in answer to its commands about
     /// an identity is the same whether the user runs it or not, and it does not hear which identity the server has.
     void anotherAccountCannotTellWhatTheUserRuns()
