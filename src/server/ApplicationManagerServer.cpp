@@ -131,6 +131,8 @@ bool ApplicationManager::_closeOldestSilent(const QList<Client*>& candidates)
 
 void ApplicationManager::_clientConnectionClosed(Client* client)
 {
+    // The notices name what the connection registered, which its account chose.
+    const Debug::Allowance allowance(client->traceAllowance());
     Debug::trace("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
     if (!clients_.removeOne(client))
         return;

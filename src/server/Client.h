@@ -51,6 +51,8 @@ public:
     static constexpr qint64 MaximumTraceSize = 2048;
     /// Lets the input of such a connection trace within an allowance that others share, which must outlive this.
     void shareTraceAllowance(qint64* allowance);
+    /// What the traces of such a connection may still write, for a Debug::Allowance; null for the user's own.
+    qint64* traceAllowance() const { return traceAllowance_; }
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);

@@ -1,3 +1,4 @@
+#include "foundation/Debug.h"
 #include "foundation/FileLock.h"
 #include "foundation/XmlOptions.h"
 #include "server/ApplicationManager.h"
@@ -1066,6 +1067,22 @@ private slots:
         });
         QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.right(300)));
         QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+
+        // Nor do the notices of a connection's end, which name what it registered, at a level that shows them.
+        const QString name(10000, 'n');
+        const std::unique_ptr<Peer> watcher = strangerAt(port_);
+        std::unique_ptr<Peer> stranger = strangerAt(port_);
+        stranger->send(Command::Request, ApplicationId(name));
+        QVERIFY(stranger->news().contains("Accepted " + name));
+        watcher->news();
+        const QString closing = outputOf([&] {
+            const auto restore = qScopeGuard([] { Debug::setLevel(0); });
+            Debug::setLevel(1);
+            stranger.reset();
+            QTRY_VERIFY(!watcher->received.isEmpty());
+        });
+        QCOMPARE(watcher->news(), QStringList{"Killed " + name});
+        QVERIFY(!closing.contains(name));
     }
 
     /// The user name and the display are easy to guess. What another account hears in answer to its commands about
