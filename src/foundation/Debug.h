@@ -56,6 +56,21 @@ public:
     /// Standard output, whatever the level.
     static QTextStream& output();
 
+    /// While it lives, the traces add no more to the output than is left of an allowance, wherever they are written
+    /// from: the first that would go beyond it says that the rest is left out, and later ones are dropped. For what
+    /// input from outside makes the program write, whose lines name what the sender chose. Allowances nest.
+    class Allowance
+    {
+    public:
+        /// @param left counts down the bytes that may still be written; null for no bound.
+        explicit Allowance(qint64* left);
+        ~Allowance();
+        Q_DISABLE_COPY_MOVE(Allowance)
+
+    private:
+        qint64* previous_;
+    };
+
 private:
     static void _writeEntry(const char* signature);
 

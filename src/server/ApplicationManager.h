@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QTcpServer;
@@ -113,9 +114,9 @@ private:
     void _clientConnectionClosed(Client* client);
     void _redirect(const ServerCommand& command);
     void _redirect(const ServerCommand& command, Client* sender);
-    bool _maySpeakFor(const ApplicationId& id, const Client* sender) const;
     Registry::const_iterator _entryOf(const ApplicationId& id, const PeerAccount& account) const;
     bool _isLeaving(const ApplicationId& id, const PeerAccount& account) const;
+    bool _isLeavingAnother(const Client* client, const ApplicationId& id) const;
     void _listInstances(Client* sender);
     void _decide(const ServerCommand& request, Client* sender);
     void _passOn(const ServerCommand& command, const Client* sender);
@@ -147,6 +148,9 @@ private:
     /// many are held. Those whose account is not known share one list.
     QHash<unsigned, QList<Client*>> strangers_;
     InputBudget inputBudget_;
+    /// What the traces of each other account's input may still write while the server runs, however often it
+    /// connects anew. Node-based, so that the connections can hold on to their account's.
+    std::map<unsigned, qint64> traceAllowances_;
     Registry registry_;
     /// The instances that were told to quit and are still connected.
     QMultiMap<ApplicationId, Client*> leaving_;

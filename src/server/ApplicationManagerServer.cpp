@@ -83,8 +83,11 @@ void ApplicationManager::_newConnection()
     client->setAccount(account);
     client->setInputBudget(&inputBudget_);
     clients_.append(client);
-    if (!account.isOwn())
+    if (!account.isOwn()) {
         strangers_[strangerKey(account)].append(client);
+        client->shareTraceAllowance(
+            &traceAllowances_.try_emplace(strangerKey(account), Client::MaximumTraceSize).first->second);
+    }
 
     connect(client, &Client::commandAvailable, this, qOverload<const ServerCommand&>(&ApplicationManager::_redirect));
     // Queued, since any write can find a socket closed: also one in the middle of a loop over the connections.
@@ -128,6 +131,8 @@ bool ApplicationManager::_closeOldestSilent(const QList<Client*>& candidates)
 
 void ApplicationManager::_clientConnectionClosed(Client* client)
 {
+    // The notices name what the connection registered, which its account chose.
+    const Debug::Allowance allowance(client->traceAllowance());
     Debug::trace("ApplicationManager::_clientConnectionClosed - client has disconnected.\n");
     if (!clients_.removeOne(client))
         return;
@@ -184,18 +189,12 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
         return;
     }
 
-    // A request is about an identity of the sender's own account, whoever else has registered the same.
-    if (command.command() == ServerCommand::Request) {
-        _decide(command, sender);
-        return;
-    }
-
-    if (!_maySpeakFor(command.id(), sender)) {
-        Debug::line(1, "ApplicationManager::_redirect - sent by another account. Ignored.");
-        return;
-    }
-
+    // A command is about an identity of the sender's own account, whoever else has registered the same. So what
+    // another account hears in answer does not tell whether the user runs an instance.
     switch (command.command()) {
+    case ServerCommand::Request:
+        _decide(command, sender);
+        break;
     case ServerCommand::Identify:
         _listInstances(sender);
         break;
@@ -205,12 +204,6 @@ void ApplicationManager::_redirect(const ServerCommand& command, Client* sender)
     default:
         _passOn(command, sender);
     }
-}
-
-/// An account speaks for the identities that it has registered, and for those that no account has.
-bool ApplicationManager::_maySpeakFor(const ApplicationId& id, const Client* sender) const
-{
-    return _entryOf(id, sender->account()) != registry_.cend() || !registry_.contains(id);
 }
 
 /// The registration of an identity by an account, or the registry's end.
@@ -230,10 +223,22 @@ bool ApplicationManager::_isLeaving(const ApplicationId& id, const PeerAccount& 
     return std::any_of(first, last, [&account](const Client* client) { return client->account().matches(account); });
 }
 
-/// Another account's instances are none of the sender's business.
+/// Whether the connection was told to quit as an instance of another identity than this. Until it closes, it holds
+/// that identity for the instance that took its place, which hears of its end then.
+bool ApplicationManager::_isLeavingAnother(const Client* client, const ApplicationId& id) const
+{
+    const auto isOther = [client, &id](const auto& entry) { return entry.second == client && !(entry.first == id); };
+    return std::ranges::any_of(leaving_.asKeyValueRange(), isOther);
+}
+
+/// Another account's instances are none of the sender's business, and neither is the server's own identity, which is
+/// often the user's first instance.
 void ApplicationManager::_listInstances(Client* sender)
 {
-    sender->sendCommand(ServerCommand(id_, ServerCommand::Server));
+    ApplicationId server = id_;
+    if (!sender->account().isOwn())
+        server = ApplicationId(QDomElement()); // names nobody
+    sender->sendCommand(ServerCommand(server, ServerCommand::Server));
     for (auto entry = registry_.cbegin(); entry != registry_.cend(); ++entry) {
         if (entry.value()->account().matches(sender->account()))
             sender->sendCommand(ServerCommand(entry.key(), ServerCommand::Identify));
@@ -243,6 +248,11 @@ void ApplicationManager::_listInstances(Client* sender)
 void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 {
     const ApplicationId& id = request.id();
+    if (_isLeavingAnother(sender, id)) {
+        Debug::line(1, "ApplicationManager::_decide - the instance was told to quit, and takes no other identity.");
+        return;
+    }
+
     const Registry::const_iterator entry = _register(id, sender);
     if (entry == registry_.cend())
         return;
@@ -262,7 +272,6 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
 
         owner->sendCommand(ServerCommand(id, ServerCommand::Abort));
         _broadcast(ServerCommand(id, ServerCommand::Killed), owner, sender->account());
-        leaving_.remove(id, sender);
         leaving_.insert(entry.key(), owner);
         mayRun = parser.hasFlag(ReplaceFlag);
     }
@@ -282,8 +291,10 @@ void ApplicationManager::_passOn(const ServerCommand& command, const Client* sen
 }
 
 /// The connection's account registers the identity, unless the account has registered it already. A connection
-/// stands for one instance, and so for one identity: one that takes another's place gives up what it held, or one
-/// connection could gather identities without end, which every later registration and list goes through.
+/// stands for one instance, and so for one identity, registered or leaving: one that takes another's place gives up
+/// what it held, and one that was told to quit takes no other (see _isLeavingAnother), or one connection could gather
+/// identities without end, which every later registration and list goes through. One that registers the identity
+/// that it was told to leave runs it again.
 ApplicationManager::Registry::const_iterator ApplicationManager::_register(const ApplicationId& id, Client* client,
                                                                            bool forced)
 {
@@ -292,12 +303,15 @@ ApplicationManager::Registry::const_iterator ApplicationManager::_register(const
         registry_.removeIf([client](const auto& entry) { return entry.value() == client; });
         if (const Registry::const_iterator entry = _entryOf(id, client->account()); entry != registry_.cend())
             registry_.erase(entry); // or the key would keep its old process id
+        leaving_.remove(id, client);
         return registry_.insert(id, client);
     }
 
     const Registry::const_iterator entry = _entryOf(id, client->account());
-    if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client)))
+    if (entry == registry_.cend() && std::ranges::none_of(std::as_const(registry_), SameClientFTor(client))) {
+        leaving_.remove(id, client);
         return registry_.insert(id, client);
+    }
     return entry;
 }
 

@@ -45,6 +45,13 @@ void Client::setAccount(const PeerAccount& account)
 {
     account_ = account;
     elementsPerRead_ = account.isOwn() ? std::numeric_limits<int>::max() : MaximumElementsPerRead;
+    traceAllowance_ = account.isOwn() ? nullptr : &ownTraceAllowance_;
+}
+
+void Client::shareTraceAllowance(qint64* allowance)
+{
+    if (traceAllowance_)
+        traceAllowance_ = allowance;
 }
 
 void Client::setInputBudget(InputBudget* budget)
@@ -99,6 +106,9 @@ bool Client::_readMessage()
     // The read that was put off comes first.
     if (readsLater_)
         return false;
+
+    // Each unknown name that another account sends would be a line of the trace, shown by default.
+    const Debug::Allowance allowance(traceAllowance_);
 
     handedOn_ = 0;
     _deliverCompleteMessages(); // those that waited for this read

@@ -45,6 +45,14 @@ public:
     /// Who is at the other end, where the server has found that out. What another account sends is bounded.
     const PeerAccount& account() const { return account_; }
     void setAccount(const PeerAccount& account);
+    /// Of a connection of another account, or of one that cannot be told, the traces that its input causes add no
+    /// more than this to the output, whatever the trace level and whatever they name: while the connection lasts,
+    /// or for as long as the allowance lasts that it shares with others.
+    static constexpr qint64 MaximumTraceSize = 2048;
+    /// Lets the input of such a connection trace within an allowance that others share, which must outlive this.
+    void shareTraceAllowance(qint64* allowance);
+    /// What the traces of such a connection may still write, for a Debug::Allowance; null for the user's own.
+    qint64* traceAllowance() const { return traceAllowance_; }
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);
@@ -127,6 +135,9 @@ private:
     bool readsLater_ = false;
     InputBudget* budget_ = nullptr;
     bool hasSpoken_ = false;
+    /// What the traces that the input causes may still write, where that is bounded.
+    qint64 ownTraceAllowance_ = MaximumTraceSize;
+    qint64* traceAllowance_ = nullptr;
 };
 
 } // namespace Server

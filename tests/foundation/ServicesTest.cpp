@@ -75,6 +75,31 @@ private slots:
         QCOMPARE(traceAt(2), "zero one Traced::lookUp.\ntwo 2\n");
     }
 
+    /// Every way of tracing counts against the allowance in force, and what goes beyond it is one note. A nested
+    /// allowance counts apart, and where none is in force nothing is left out.
+    void anAllowanceBoundsWhatTheTracesWrite()
+    {
+        Debug::setLevel(0);
+        const QString note = "Debug::Allowance - spent: the rest of these traces is left out.\n";
+        qint64 left = 20;
+        qint64 nested = 4;
+        const QString output = outputOf([&] {
+            const Debug::Allowance allowance(&left);
+            Debug::trace(0, "0123456789");
+            {
+                const Debug::Allowance inner(&nested);
+                Debug::line(0, "nested");
+                Debug::line(0, "dropped");
+            }
+            Debug::line(0, "abcdefgh");
+            Debug::output() << "beyond" << Qt::endl;
+            Debug::line(0, "dropped");
+        });
+        QCOMPARE(output, "0123456789" + note + "abcdefgh\n" + note);
+        QCOMPARE(left, -1);
+        QCOMPARE(outputOf([] { Debug::line(0, "free"); }), "free\n");
+    }
+
     void hiddenLinesDoNotPileUp()
     {
         const auto heapSize = [] { return ::mallinfo2().uordblks + ::mallinfo2().hblkhd; };

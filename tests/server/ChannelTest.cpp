@@ -1,3 +1,4 @@
+#include "foundation/Debug.h"
 #include "foundation/FileLock.h"
 #include "foundation/XmlOptions.h"
 #include "server/ApplicationManager.h"
@@ -320,6 +321,46 @@ private slots:
         QVERIFY(!link.received[2].id().isValid());
     }
 
+    /// Each unknown name is a line of the trace, shown by default. Those that another account sends are few, however
+    /// many it sends and however long they are; the user's own are all written.
+    void anotherAccountsInputWritesLittleOutput_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("linesEach");
+        QByteArray attributes;
+        for (int number = 0; number < 100; ++number)
+            attributes += " z" + QByteArray::number(number) + "='1'";
+        QTest::newRow("attributes of a command") << "<_t><c t='12'" + attributes + "/></_t>" << 100;
+        QTest::newRow("children of a message") << "<_t>" + QByteArray("<odd/>").repeated(15) + "</_t>" << 15;
+        QTest::newRow("fields of an option")
+            << "<_t><c t='13'><Option" + attributes + ">" + QByteArray("<odd/>").repeated(50) + "</Option></c></_t>"
+            << 150;
+        QTest::newRow("a long name") << "<_t><c t='12' " + QByteArray(1000, 'z') + "='1'/></_t>" << 1;
+    }
+
+    void anotherAccountsInputWritesLittleOutput()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, linesEach);
+        constexpr int Messages = 50;
+        for (const bool isOwn : {true, false}) {
+            Link link;
+            link.countReadsAs(isOwn);
+            const QString output = outputOf([&] {
+                for (int count = 0; count < Messages; ++count)
+                    link.socket.write(message);
+                link.socket.write("<_t><c t='2'/></_t>");
+                QTRY_VERIFY(!link.received.isEmpty() && link.received.back().command() == Command::Alive);
+            });
+            if (isOwn) {
+                QCOMPARE(output.count('\n'), Messages * linesEach);
+            } else {
+                QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.left(300)));
+                QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+            }
+        }
+    }
+
     void anElementWithAFloodOfAttributesIsNotRead()
     {
         QByteArray attributes;
@@ -597,15 +638,47 @@ private slots:
     {
         Instance server({}, "server");
         QTRY_COMPARE(server.reports, QStringList{"Accepted"});
-        Peer holder(port_);
+        std::vector<std::unique_ptr<Peer>> holders;
         Peer successor(port_);
         for (const QString& name : QStringList{"first", "second", "third"}) {
+            Peer& holder = *holders.emplace_back(std::make_unique<Peer>(port_));
             holder.send(Command::Request, ApplicationId(name));
             QVERIFY(holder.news().contains("Accepted " + name));
             successor.send(Command::Request, ApplicationId(name), {"app", "--replace"});
             QVERIFY(successor.news().contains("Accepted " + name));
         }
         QVERIFY(successor.instances() == QList({ApplicationId("server"), ApplicationId("third")}));
+    }
+
+    /// An instance that was told to quit holds its identity until its connection closes, and its successor then
+    /// hears of its end. It takes no other identity meanwhile, nor can one connection gather them.
+    void aConnectionToldToQuitHoldsOneIdentity_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("replaced") << "--replace";
+        QTest::newRow("aborted") << "--abort";
+    }
+
+    void aConnectionToldToQuitHoldsOneIdentity()
+    {
+        QFETCH(QString, flag);
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        auto holder = std::make_unique<Peer>(port_);
+        Peer successor(port_);
+        QStringList heard;
+        for (const QString& name : QStringList{"first", "second", "third"}) {
+            holder->send(Command::Request, ApplicationId(name));
+            heard += holder->news();
+            successor.send(Command::Request, ApplicationId(name), {"app", flag});
+            successor.news();
+        }
+        heard += holder->news();
+        QCOMPARE(heard, QStringList({"Accepted first", "Abort first", "Identify first"}));
+
+        holder.reset();
+        QTRY_VERIFY(!successor.received.isEmpty());
+        QCOMPARE(successor.news(), QStringList{"Killed first"});
     }
 
     void aSecondStartIsDeniedAndStaysStopped()
@@ -951,9 +1024,10 @@ private slots:
 
         for (const auto type : {Command::Abort, Command::Raise, Command::Option, Command::Alive, Command::Killed})
             stranger->send(type, victim._id(), {"app", "--replace"});
-        // A request for the same identity is one for an instance of the stranger's own.
+        // A request for the same identity is one for an instance of the stranger's own, and so is the alive, which
+        // denies the stranger's own starts.
         stranger->send(Command::Request, victim._id(), {"app", "--replace"});
-        QCOMPARE(stranger->news(), QStringList{"Accepted app"});
+        QCOMPARE(stranger->news(), QStringList({"Denied app", "Accepted app"}));
         QVERIFY(stranger->instances() == QList{victim._id()});
 
         Peer owner(port_);
@@ -973,8 +1047,83 @@ private slots:
         QCOMPARE(heard.size(), 1);
     }
 
-    /// The user name and the display are easy to guess. Another account that registers them first has registered an
-    /// identity of its own.
+    /// However often another account connects anew, what it sends adds little to the output while the server runs.
+    void anotherAccountsConnectionsShareTheirTraces()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        if (!strangerAt(port_))
+            QSKIP("only root can act as another account");
+        QByteArray attributes;
+        for (int number = 0; number < 100; ++number)
+            attributes += " z" + QByteArray::number(number) + "='1'";
+
+        const QString output = outputOf([&] {
+            for (int connection = 0; connection < 10; ++connection) {
+                const std::unique_ptr<Peer> stranger = strangerAt(port_);
+                stranger->socket.write("<_t><c t='12'" + attributes + "/></_t>");
+                stranger->news();
+            }
+        });
+        QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.right(300)));
+        QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+
+        // Nor do the notices of a connection's end, which name what it registered, at a level that shows them.
+        const QString name(10000, 'n');
+        const std::unique_ptr<Peer> watcher = strangerAt(port_);
+        std::unique_ptr<Peer> stranger = strangerAt(port_);
+        stranger->send(Command::Request, ApplicationId(name));
+        QVERIFY(stranger->news().contains("Accepted " + name));
+        watcher->news();
+        const QString closing = outputOf([&] {
+            const auto restore = qScopeGuard([] { Debug::setLevel(0); });
+            Debug::setLevel(1);
+            stranger.reset();
+            QTRY_VERIFY(!watcher->received.isEmpty());
+        });
+        QCOMPARE(watcher->news(), QStringList{"Killed " + name});
+        QVERIFY(!closing.contains(name));
+    }
+
+    /// The user name and the display are easy to guess. What another account hears in answer to its commands about
+    /// an identity is the same whether the user runs it or not, and it does not hear which identity the server has.
+    void anotherAccountCannotTellWhatTheUserRuns()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as another account");
+        const ApplicationId users("app");
+        const auto probe = [&] {
+            stranger->received.clear();
+            for (const auto type : {Command::Identify, Command::SendGeometry, Command::Alive})
+                stranger->send(type, users);
+            stranger->send(Command::Alive, ApplicationId("end"));
+            QStringList heard;
+            const auto isLast = [&] {
+                return !stranger->received.isEmpty() && stranger->received.back().id().name() == "end";
+            };
+            if (!QTest::qWaitFor(isLast, Never))
+                return heard;
+            for (const Command& command : std::as_const(stranger->received))
+                heard.append(command.commandName() + ' ' + command.id().name() + ' ' + command.id().user());
+            return heard;
+        };
+
+        const QStringList answer = probe();
+        QCOMPARE(answer, QStringList({"Server  ", "Denied app " + users.user(), "Denied end " + users.user()}));
+        auto user = std::make_unique<Instance>();
+        QTRY_COMPARE(user->reports, QStringList{"Accepted"});
+        QCOMPARE(probe(), answer);
+        user.reset();
+        Peer watcher(port_);
+        QTRY_COMPARE(watcher.instances().size(), 1);
+        QCOMPARE(probe(), answer);
+        QCOMPARE(watcher.news().filter("app"), QStringList());
+    }
+
+    /// Another account that registers the user's identity first has registered an identity of its own.
     void anotherAccountCannotTakeTheUsersIdentity()
     {
         Instance server({}, "server");
