@@ -1,0 +1,474 @@
+#include "foundation/SvgPictures.h"
+
+#include "foundation/File.h"
+#include "foundation/ImageFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+/// An SVG that draws itself would be followed without end.
+constexpr int DeepestNesting = 4;
+
+/// The renderer takes the first, a later one may take the second.
+const std::array<QString, 2> ReferenceAttributes{QStringLiteral("xlink:href"), QStringLiteral("href")};
+
+/// What is left of the bytes that one image may cost.
+struct Budget
+{
+    qint64 left;
+
+    bool spend(qint64 bytes)
+    {
+        left -= bytes;
+        return left >= 0;
+    }
+    bool isSpent() const { return left < 0; }
+};
+
+/// What becomes of one reference.
+enum class Outcome {
+    Kept,     ///< It reads nothing by name and stays as it is.
+    Given,    ///< It is replaced by its picture as data.
+    LeftOut,  ///< Nothing is drawn of it.
+    TooCostly ///< The SVG is not drawn.
+};
+
+struct Picture
+{
+    Outcome outcome;
+    QByteArray data = {};
+};
+
+std::optional<QByteArray> selfContained(const QByteArray& content, const QString& directory, int depth, Budget& budget);
+
+/// A gzip stream inflated. Nothing when it is broken or inflates beyond the budget; the renderer reads what a cut
+/// stream holds.
+std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
+{
+    z_stream stream = {};
+    if (inflateInit2(&stream, MAX_WBITS + 16) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+
+    QByteArray plain;
+    std::array<char, 64 * 1024> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = uInt(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = qsizetype(chunk.size() - stream.avail_out);
+        if (!budget.spend(produced))
+            break;
+        plain.append(chunk.data(), produced);
+    }
+    inflateEnd(&stream);
+    if (budget.isSpent() || (status != Z_STREAM_END && status != Z_BUF_ERROR))
+        return {};
+    return plain;
+}
+
+/// True when some `image` element names something, so that the text must be looked at closely.
+bool namesPictures(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+            continue;
+        for (const QString& attribute : ReferenceAttributes)
+            if (!xml.attributes().value(attribute).trimmed().isEmpty())
+                return true;
+    }
+    return false;
+}
+
+/// True when no `image` element names anything that the renderer would open.
+bool opensNothing(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+            continue;
+        for (const QString& attribute : ReferenceAttributes) {
+            const QStringView value = xml.attributes().value(attribute).trimmed();
+            if (!value.isEmpty() && !value.startsWith(u"data"))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The text of an SVG in the encoding that its reader finds, to be written back in the same one.
+class Text
+{
+public:
+    static std::optional<Text> of(const QByteArray& bytes)
+    {
+        Text text;
+        text.encoding_ = encodingOf(bytes, text.byteOrderMark_);
+        QStringDecoder decoder(text.encoding_.constData());
+        if (!decoder.isValid())
+            return {};
+        text.text_ = decoder(QByteArrayView(bytes).sliced(text.byteOrderMark_.size()));
+        if (decoder.hasError())
+            return {};
+        return text;
+    }
+
+    const QString& text() const { return text_; }
+
+    QByteArray encoded(const QString& text) const
+    {
+        QStringEncoder encoder(encoding_.constData());
+        return byteOrderMark_ + QByteArray(encoder(text));
+    }
+
+private:
+    static QByteArray encodingOf(const QByteArray& bytes, QByteArray& byteOrderMark)
+    {
+        static const std::array<std::pair<QByteArray, QByteArray>, 5> marks{{
+            {QByteArray("\xEF\xBB\xBF", 3), "UTF-8"},
+            {QByteArray("\xFF\xFE\0\0", 4), "UTF-32LE"},
+            {QByteArray("\0\0\xFE\xFF", 4), "UTF-32BE"},
+            {QByteArray("\xFF\xFE", 2), "UTF-16LE"},
+            {QByteArray("\xFE\xFF", 2), "UTF-16BE"},
+        }};
+        for (const auto& [mark, name] : marks)
+            if (bytes.startsWith(mark)) {
+                byteOrderMark = mark;
+                return name;
+            }
+        if (const auto found = QStringConverter::encodingForData(bytes, u'<');
+            found && *found != QStringConverter::Utf8)
+            return QStringConverter::nameForEncoding(*found);
+
+        QXmlStreamReader xml(bytes);
+        xml.readNext();
+        const QByteArray declared = xml.documentEncoding().toLatin1();
+        return declared.isEmpty() ? QByteArray("UTF-8") : declared;
+    }
+
+    QString text_;
+    QByteArray encoding_;
+    QByteArray byteOrderMark_;
+};
+
+/// A start tag as it stands in the text, with where its attributes are.
+struct StartTag
+{
+    struct Attribute
+    {
+        QString name;
+        qsizetype from;      ///< Its name.
+        qsizetype valueFrom; ///< After the opening quote.
+        qsizetype valueTo;   ///< The closing quote.
+    };
+
+    /// Nothing when the text from `from` to `to` is no start tag of that name, as where an entity made it.
+    static std::optional<StartTag> at(const QString& text, qsizetype from, qsizetype to, QStringView name)
+    {
+        const auto isSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+        if (from < 0 || to > text.size() || to - from < 2 || text.at(from) != u'<' || text.at(to - 1) != u'>')
+            return {};
+        qsizetype at = from + 1;
+        while (at < to && !isSpace(text.at(at)) && text.at(at) != u'/' && text.at(at) != u'>')
+            ++at;
+        if (QStringView(text).sliced(from + 1, at - from - 1) != name)
+            return {};
+
+        StartTag tag;
+        for (;;) {
+            while (at < to && isSpace(text.at(at)))
+                ++at;
+            if (at == to)
+                return {};
+            if (text.at(at) == u'/' || text.at(at) == u'>')
+                break;
+            const qsizetype nameFrom = at;
+            while (at < to && !isSpace(text.at(at)) && text.at(at) != u'=')
+                ++at;
+            const QString attribute = text.sliced(nameFrom, at - nameFrom);
+            while (at < to && isSpace(text.at(at)))
+                ++at;
+            if (at == to || text.at(at) != u'=')
+                return {};
+            ++at;
+            while (at < to && isSpace(text.at(at)))
+                ++at;
+            if (at == to || (text.at(at) != u'"' && text.at(at) != u'\''))
+                return {};
+            const qsizetype valueTo = text.indexOf(text.at(at), at + 1);
+            if (valueTo < 0 || valueTo >= to)
+                return {};
+            tag.attributes.append({attribute, nameFrom, at + 1, valueTo});
+            at = valueTo + 1;
+        }
+        const QStringView end = QStringView(text).sliced(at, to - at);
+        if (end != u">" && end != u"/>")
+            return {};
+        tag.end = at;
+        return tag;
+    }
+
+    const Attribute* find(const QString& name) const
+    {
+        const auto found = std::find_if(attributes.cbegin(), attributes.cend(),
+                                        [&name](const Attribute& attribute) { return attribute.name == name; });
+        return found == attributes.cend() ? nullptr : &*found;
+    }
+
+    QList<Attribute> attributes;
+    qsizetype end = 0; ///< Where the tag closes, and an attribute that it lacks goes.
+};
+
+struct Edit
+{
+    qsizetype from;
+    qsizetype to;
+    QString replacement;
+};
+
+/// The format, where an alias names the same reader.
+QByteArray canonicalFormat(const QByteArray& format)
+{
+    if (format == "jpg")
+        return "jpeg";
+    if (format == "tif")
+        return "tiff";
+    return format;
+}
+
+/// The picture in the bytes, as data whose content alone tells its reader.
+Picture pictureIn(QByteArray bytes, const QByteArray& suffix, const QString& directory, int depth, Budget& budget)
+{
+    QByteArray format;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        format = imageFormatOf(buffer, suffix);
+    }
+    if (format.isEmpty())
+        return {Outcome::LeftOut};
+    if (isSvgFormat(format)) {
+        if (depth >= DeepestNesting)
+            return {Outcome::LeftOut};
+        const std::optional<QByteArray> inside = selfContained(bytes, directory, depth + 1, budget);
+        if (!inside)
+            return {budget.isSpent() ? Outcome::TooCostly : Outcome::LeftOut};
+        bytes = *inside;
+        format = "svg";
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QSize size = reader.size();
+    QImage::Format pixels = reader.imageFormat();
+    QImage image;
+    if (!size.isValid()) {
+        image = reader.read();
+        size = image.size();
+        pixels = image.format();
+    }
+    if (size.isEmpty())
+        return {Outcome::LeftOut};
+    // Drawn, it is a picture of 32 bits at least.
+    const int bits = std::max(32, pixels == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(pixels).bitsPerPixel());
+    if (!budget.spend(qint64(size.width()) * size.height() * bits / 8))
+        return {Outcome::TooCostly};
+
+    // Given as data, it is read by its content alone, which need not tell the format that its name told.
+    buffer.seek(0);
+    if (canonicalFormat(imageFormatOf(buffer, {})) != canonicalFormat(format)) {
+        if (image.isNull())
+            image = QImageReader(&buffer, format).read();
+        if (image.isNull())
+            return {Outcome::LeftOut};
+        buffer.close();
+        QBuffer converted;
+        converted.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&converted, "png").write(image))
+            return {Outcome::LeftOut};
+        bytes = converted.data();
+    }
+    if (!budget.spend(bytes.size()))
+        return {Outcome::TooCostly};
+    return {Outcome::Given, bytes};
+}
+
+/// The name that the renderer's reader opens: the one given or, where that opens nothing, the first of it with a
+/// format's suffix that is there. Empty when there is none.
+QString openedName(const QString& name)
+{
+    if (QFileInfo::exists(name))
+        return name;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (const QString candidate = name + u'.' + QString::fromLatin1(format); QFileInfo::exists(candidate))
+            return candidate;
+    return {};
+}
+
+/// What a reference becomes. A relative name is taken in the directory, or in the working directory when it is
+/// empty.
+Picture referenced(const QString& value, const QString& directory, int depth, Budget& budget)
+{
+    if (value.isEmpty())
+        return {Outcome::Kept};
+    if (value.startsWith(u"data")) {
+        // Anything else that starts so is no name to the renderer either.
+        const qsizetype base64 = value.lastIndexOf(u"base64,");
+        if (base64 < 0)
+            return {Outcome::Kept};
+        const QByteArray bytes = QByteArray::fromBase64(value.sliced(base64 + 7).toLatin1());
+        Picture picture = pictureIn(bytes, {}, {}, depth, budget);
+        if (picture.outcome == Outcome::Given && picture.data == bytes)
+            picture.outcome = Outcome::Kept;
+        return picture;
+    }
+
+    const QString name =
+        !directory.isEmpty() && QUrl(value).isRelative() ? QDir(directory).absoluteFilePath(value) : value;
+    const File file = openedName(name);
+    if (file.isEmpty())
+        return {Outcome::LeftOut};
+    if (file.fileSize() > budget.left)
+        return {Outcome::TooCostly};
+    QByteArray bytes;
+    if (!file.read(bytes))
+        return {Outcome::LeftOut};
+    return pictureIn(bytes, imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+}
+
+/// The edits that give the references of one `image` element as data, or leave them out; all of the element's
+/// text when nothing of it is left. Nothing when the SVG is not to be drawn.
+std::optional<QList<Edit>> editsOf(const QXmlStreamReader& xml, const StartTag& tag, const QString& directory,
+                                   int depth, Budget& budget, bool& leftOut)
+{
+    QList<Edit> edits;
+    bool isDrawn = false;
+    leftOut = false;
+    for (const QString& attribute : ReferenceAttributes) {
+        if (!xml.attributes().hasAttribute(attribute))
+            continue;
+        const Picture picture =
+            referenced(xml.attributes().value(attribute).trimmed().toString(), directory, depth, budget);
+        if (picture.outcome == Outcome::TooCostly)
+            return {};
+        if (picture.outcome == Outcome::Kept) {
+            isDrawn = true;
+            continue;
+        }
+        const QString value =
+            picture.outcome == Outcome::Given ? "data:;base64," + QString::fromLatin1(picture.data.toBase64()) : "";
+        isDrawn = isDrawn || picture.outcome == Outcome::Given;
+        leftOut = leftOut || picture.outcome == Outcome::LeftOut;
+        // One that the document type gives is overridden; one in the text is replaced, or taken out.
+        if (const StartTag::Attribute* written = tag.find(attribute); !written)
+            edits.append({tag.end, tag.end, " " + attribute + "=\"" + value + "\""});
+        else if (picture.outcome == Outcome::Given)
+            edits.append({written->valueFrom, written->valueTo, value});
+        else
+            edits.append({written->from, written->valueTo + 1, {}});
+    }
+    leftOut = leftOut && !isDrawn;
+    return edits;
+}
+
+std::optional<QByteArray> selfContained(const QByteArray& content, const QString& directory, int depth, Budget& budget)
+{
+    QByteArray svg = content;
+    QString base = directory;
+    if (content.startsWith("\x1f\x8b")) {
+        const std::optional<QByteArray> plain = inflated(content, budget);
+        if (!plain)
+            return {};
+        svg = *plain;
+        // The renderer reads compressed content without its file's name.
+        base.clear();
+    }
+    if (!namesPictures(svg))
+        return svg;
+
+    const std::optional<Text> text = Text::of(svg);
+    if (!text)
+        return {};
+    QList<Edit> edits;
+    QXmlStreamReader xml(text->text());
+    qsizetype cutFrom = -1;
+    int cutLevel = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (cutFrom >= 0) {
+            cutLevel += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+            if (cutLevel == 0) {
+                edits.append({cutFrom, qsizetype(xml.characterOffset()), {}});
+                cutFrom = -1;
+            }
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement || xml.name() != u"image")
+            continue;
+
+        const qsizetype end = xml.characterOffset();
+        const qsizetype start = text->text().lastIndexOf(u'<', end - 1);
+        const std::optional<StartTag> tag = StartTag::at(text->text(), start, end, xml.qualifiedName());
+        if (!tag)
+            return {};
+        bool leftOut = false;
+        const std::optional<QList<Edit>> own = editsOf(xml, *tag, base, depth, budget, leftOut);
+        if (!own)
+            return {};
+        if (leftOut) {
+            cutFrom = start;
+            cutLevel = 1;
+        } else {
+            edits.append(*own);
+        }
+    }
+    if (edits.isEmpty())
+        return opensNothing(svg) ? std::optional(svg) : std::nullopt;
+
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
+    QString edited;
+    qsizetype at = 0;
+    for (const Edit& edit : std::as_const(edits)) {
+        edited += QStringView(text->text()).sliced(at, edit.from - at);
+        edited += edit.replacement;
+        at = edit.to;
+    }
+    edited += QStringView(text->text()).sliced(at);
+
+    // Read as the renderer will read it, the text must name nothing that it would open.
+    const QByteArray result = text->encoded(edited);
+    return opensNothing(result) ? std::optional(result) : std::nullopt;
+}
+
+} // namespace
+
+bool isSvgFormat(const QByteArray& format)
+{
+    return format == "svg" || format == "svgz";
+}
+
+std::optional<QByteArray> svgWithPicturesInside(const QByteArray& content, const QString& directory)
+{
+    const int limitInMiB = QImageReader::allocationLimit();
+    Budget budget{limitInMiB > 0 ? qint64(limitInMiB) << 20 : std::numeric_limits<qint64>::max()};
+    return selfContained(content, directory, 0, budget);
+}
