@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
@@ -84,12 +85,30 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
     return plain;
 }
 
-/// True when some `image` element names something, so that the text must be looked at closely.
-bool namesPictures(const QByteArray& svg)
+/// The file that a style sheet instruction names, as the renderer finds it: empty when it reads none.
+QString styleSheetNamed(const QXmlStreamReader& xml)
+{
+    if (xml.tokenType() != QXmlStreamReader::ProcessingInstruction ||
+        xml.processingInstructionTarget() != u"xml-stylesheet")
+        return {};
+    const QString data = xml.processingInstructionData().toString();
+    static const QRegularExpression type(R"(type=\"(.+)\")", QRegularExpression::InvertedGreedinessOption);
+    bool isCss = false;
+    for (auto match = type.globalMatch(data); match.hasNext();)
+        isCss = isCss || match.next().captured(1).toLower() == u"text/css";
+    static const QRegularExpression href(R"(href=\"(.+)\")", QRegularExpression::InvertedGreedinessOption);
+    return isCss ? href.match(data).captured(1) : QString();
+}
+
+/// True when some `image` element or style sheet names something, so that the text must be looked at closely.
+bool namesFiles(const QByteArray& svg)
 {
     QXmlStreamReader xml(svg);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+        xml.readNext();
+        if (!styleSheetNamed(xml).isEmpty())
+            return true;
+        if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"image")
             continue;
         for (const QString& attribute : ReferenceAttributes)
             if (!xml.attributes().value(attribute).trimmed().isEmpty())
@@ -98,12 +117,15 @@ bool namesPictures(const QByteArray& svg)
     return false;
 }
 
-/// True when no `image` element names anything that the renderer would open.
+/// True when neither an `image` element nor a style sheet names anything that the renderer would open.
 bool opensNothing(const QByteArray& svg)
 {
     QXmlStreamReader xml(svg);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+        xml.readNext();
+        if (!styleSheetNamed(xml).isEmpty())
+            return false;
+        if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"image")
             continue;
         for (const QString& attribute : ReferenceAttributes) {
             const QStringView value = xml.attributes().value(attribute).trimmed();
@@ -112,6 +134,21 @@ bool opensNothing(const QByteArray& svg)
         }
     }
     return true;
+}
+
+/// The style sheet that the renderer would read, as an element of the SVG. Empty where it reads none, or none that
+/// is a regular file; nothing when it costs more than the budget.
+std::optional<QString> styleElementFor(const QString& name, Budget& budget)
+{
+    // Taken in the working directory, whatever the SVG's is.
+    const File file = QFileInfo(name).absoluteFilePath();
+    QByteArray css;
+    if (!file.exists() || !file.read(css))
+        return QString();
+    if (!budget.spend(css.size()))
+        return {};
+    return "<style type=\"text/css\"><![CDATA[" + QString::fromUtf8(css).replace("]]>", "]]]]><![CDATA[>") +
+           "]]></style>";
 }
 
 /// The text of an SVG in the encoding that its reader finds, to be written back in the same one.
@@ -402,7 +439,7 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
         // The renderer reads compressed content without its file's name.
         base.clear();
     }
-    if (!namesPictures(svg))
+    if (!namesFiles(svg))
         return svg;
 
     const std::optional<Text> text = Text::of(svg);
@@ -412,8 +449,30 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
     QXmlStreamReader xml(text->text());
     qsizetype cutFrom = -1;
     int cutLevel = 0;
+    bool isInRoot = false;
+    QString stylesBeforeRoot;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        // A style sheet that the renderer would read by name goes into the text, where the root element has begun.
+        if (const QString styleSheet = styleSheetNamed(xml); !styleSheet.isEmpty()) {
+            const qsizetype end = xml.characterOffset();
+            const qsizetype start = text->text().lastIndexOf(u"<?", end - 1);
+            if (start < 0 || text->text().at(end - 1) != u'>')
+                return {};
+            const std::optional<QString> style = styleElementFor(styleSheet, budget);
+            if (!style)
+                return {};
+            edits.append({start, end, isInRoot ? *style : QString()});
+            if (!isInRoot)
+                stylesBeforeRoot += *style;
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement && !isInRoot) {
+            isInRoot = true;
+            const qsizetype end = xml.characterOffset();
+            if (!stylesBeforeRoot.isEmpty() && !QStringView(text->text()).sliced(0, end).endsWith(u"/>"))
+                edits.append({end, end, stylesBeforeRoot});
+        }
         if (cutFrom >= 0) {
             cutLevel += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
             if (cutLevel == 0) {

@@ -11,7 +11,8 @@ bool isSvgFormat(const QByteArray& format);
 /// An SVG in which every picture that an `image` element names is given as data, so that its renderer opens no file:
 /// each is read as the renderer reads its name, but only from a regular file. An SVG among them is given so in turn,
 /// a few levels deep. A name that leads to no picture of a regular file is left out, as the renderer leaves out one
-/// that it cannot read, and so is the whole element where nothing of it is left.
+/// that it cannot read, and so is the whole element where nothing of it is left. A style sheet that the renderer
+/// would read by name becomes a `style` element, or is left out where it is no regular file.
 ///
 /// Nothing when all the pictures together, those of the SVGs among them included, would cost more than the reader's
 /// allocation limit allows one image, or when an element cannot be found in the text. Relative names are taken in

@@ -352,6 +352,11 @@ private slots:
                                       R"(<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA "HOME/figures/pipe.png">]>)")}
             << "figures/pipe.png"
             << "";
+        QTest::newRow("as a style sheet")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{R"(<?xml-stylesheet type="text/css" href="HOME/figures/pipe.png"?>)" + svgWith("")}
+            << "figures/pipe.png"
+            << "";
         QTest::newRow("by a name without a prefix")
             << QStringList{"figures/plot.svg"} << QByteArrayList{svgWith(R"(href="HOME/figures/pipe.png")")}
             << "figures/pipe.png"
@@ -365,6 +370,9 @@ private slots:
         QFETCH(QString, link);
         QVERIFY(Files(names, contents, homeFile(".")).isMade());
         QVERIFY(QDir().mkpath(homeFile(pipe).path()));
+        // Its image element names nothing.
+        if (contents.first().startsWith("<?xml-stylesheet"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Image filename is empty"));
         WaitingPipe waiting(homeFile(pipe), redSquare());
         QVERIFY(waiting.isMade());
         if (!link.isEmpty())
@@ -374,6 +382,18 @@ private slots:
         QCOMPARE(waiting.finish(), 0);
         QCOMPARE(image.size(), QSize(40, 30));
         QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    /// Read by the name that it gives, relative to the working directory.
+    void aStyleSheetThatAnSvgNamesIsApplied()
+    {
+        const File svg = makeFile("figures/plot.svg", R"(<?xml-stylesheet type="text/css" href="style.css"?>)"
+                                                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" )"
+                                                      R"(height="30"><rect width="40" height="30"/></svg>)");
+        makeFile("style.css", "rect { fill: red }");
+        const QImage image = readImageFile(svg);
+        QCOMPARE(image.pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(image, QImageReader(svg).read());
     }
 
     /// A picture of 400 × 400 costs 640,000 bytes: once is within a limit of 1 MiB, twice is not.
