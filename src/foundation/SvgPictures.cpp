@@ -100,21 +100,13 @@ QString styleSheetNamed(const QXmlStreamReader& xml)
     return isCss ? href.match(data).captured(1) : QString();
 }
 
-/// True when some `image` element or style sheet names something, so that the text must be looked at closely.
-bool namesFiles(const QByteArray& svg)
+/// False when no `image` element or style sheet can be in the text, which then need not be parsed. Where the text
+/// is of single bytes, such an element or instruction has its name in it, unless an entity that the text declares
+/// makes it of characters given by their numbers.
+bool mayNameFiles(const QByteArray& svg)
 {
-    QXmlStreamReader xml(svg);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!styleSheetNamed(xml).isEmpty())
-            return true;
-        if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"image")
-            continue;
-        for (const QString& attribute : ReferenceAttributes)
-            if (!xml.attributes().value(attribute).trimmed().isEmpty())
-                return true;
-    }
-    return false;
+    const bool isOfBytes = !svg.left(4).contains('\0');
+    return !isOfBytes || svg.contains("image") || svg.contains("xml-stylesheet") || svg.contains("<!ENTITY");
 }
 
 /// True when neither an `image` element nor a style sheet names anything that the renderer would open.
@@ -382,14 +374,14 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
     const QString name =
         !directory.isEmpty() && QUrl(value).isRelative() ? QDir(directory).absoluteFilePath(value) : value;
     const File file = openedName(name);
-    if (file.isEmpty())
+    QFile device;
+    // What holds no picture is not read further.
+    if (file.isEmpty() || !file.openForReading(device) || imageFormatOf(device, imageSuffix(file)).isEmpty() ||
+        device.size() > File::LargestRead)
         return {Outcome::LeftOut};
-    if (file.fileSize() > budget.left)
+    if (device.size() > budget.left)
         return {Outcome::TooCostly};
-    QByteArray bytes;
-    if (!file.read(bytes))
-        return {Outcome::LeftOut};
-    return pictureIn(bytes, imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+    return pictureIn(device.read(File::LargestRead), imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
 }
 
 /// The edits that give the references of one `image` element as data, or leave them out; all of the element's
@@ -439,7 +431,7 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
         // The renderer reads compressed content without its file's name.
         base.clear();
     }
-    if (!namesFiles(svg))
+    if (!mayNameFiles(svg))
         return svg;
 
     const std::optional<Text> text = Text::of(svg);
@@ -500,8 +492,9 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
             edits.append(*own);
         }
     }
+    // Every element that the renderer would see has been seen.
     if (edits.isEmpty())
-        return opensNothing(svg) ? std::optional(svg) : std::nullopt;
+        return svg;
 
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
     QString edited;
