@@ -56,15 +56,11 @@ QImage readImageFile(const File& file)
     // text instead, once they are known to be regular files that together cost no more than one image may.
     if (!device.seek(0) || device.size() > File::LargestRead)
         return {};
-    QByteArray content = device.read(File::LargestRead);
-    const std::optional<QByteArray> drawable = svgWithPicturesInside(content, QFileInfo(file).absolutePath());
+    const std::optional<QByteArray> drawable =
+        svgWithPicturesInside(device.read(File::LargestRead), QFileInfo(file).absolutePath());
     if (!drawable)
         return {};
-    // Where nothing had to be given, it is read from its file as any other image.
-    if (*drawable == content) {
-        content.clear();
-        return device.seek(0) ? QImageReader(&device, reader->format()).read() : QImage();
-    }
+    // What is drawn is what was looked at: the file may have changed since.
     QBuffer buffer;
     buffer.setData(*drawable);
     buffer.open(QIODevice::ReadOnly);

@@ -19,27 +19,20 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
+#include <memory>
 
 namespace {
 
 /// An SVG that draws itself would be followed without end.
 constexpr int DeepestNesting = 4;
 
+/// A picture costs its pixels, and no less than one of 64 × 64: the renderer's work for each picture has its price
+/// too, and SVGs that name each other could have it draw millions of small ones.
+constexpr qint64 SmallestPictureCost = 64 * 64 * 4;
+
 /// The renderer takes the first, a later one may take the second.
 const std::array<QString, 2> ReferenceAttributes{QStringLiteral("xlink:href"), QStringLiteral("href")};
-
-/// What is left of the bytes that one image may cost.
-struct Budget
-{
-    qint64 left;
-
-    bool spend(qint64 bytes)
-    {
-        left -= bytes;
-        return left >= 0;
-    }
-    bool isSpent() const { return left < 0; }
-};
 
 /// What becomes of one reference.
 enum class Outcome {
@@ -55,10 +48,37 @@ struct Picture
     QByteArray data = {};
 };
 
+/// What is left of the bytes that one image may cost.
+struct Budget
+{
+    qint64 left;
+    /// What a name gave at a depth, and what that cost. A name given again costs as much again, but is not read
+    /// again: SVGs that name each other many times would otherwise be read a number of times that grows as a power
+    /// of their depth.
+    std::map<std::pair<int, QString>, std::pair<Picture, qint64>> given = {};
+
+    bool spend(qint64 bytes)
+    {
+        left -= bytes;
+        return left >= 0;
+    }
+    bool isSpent() const { return left < 0; }
+};
+
 std::optional<QByteArray> selfContained(const QByteArray& content, const QString& directory, int depth, Budget& budget);
 
-/// A gzip stream inflated. Nothing when it is broken or inflates beyond the budget; the renderer reads what a cut
-/// stream holds.
+/// The renderer reads the text without namespaces, so that a prefix that nothing declares stops it nowhere; a reader
+/// that stopped there would miss what comes after.
+template <typename Content>
+std::unique_ptr<QXmlStreamReader> readerAsTheRenderers(const Content& text)
+{
+    auto xml = std::make_unique<QXmlStreamReader>(text);
+    xml->setNamespaceProcessing(false);
+    return xml;
+}
+
+/// A gzip stream inflated. Nothing when it is broken, or inflates beyond the budget or beyond the text that a file may
+/// hold; the renderer reads what a cut stream holds.
 std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
 {
     z_stream stream = {};
@@ -70,17 +90,20 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
     QByteArray plain;
     std::array<char, 64 * 1024> chunk{};
     int status = Z_OK;
+    bool isTooLarge = false;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = uInt(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
         const qsizetype produced = qsizetype(chunk.size() - stream.avail_out);
-        if (!budget.spend(produced))
+        // No longer than the text of an SVG that is not compressed may be.
+        isTooLarge = !budget.spend(produced) || plain.size() + produced > File::LargestRead;
+        if (isTooLarge)
             break;
         plain.append(chunk.data(), produced);
     }
     inflateEnd(&stream);
-    if (budget.isSpent() || (status != Z_STREAM_END && status != Z_BUF_ERROR))
+    if (isTooLarge || (status != Z_STREAM_END && status != Z_BUF_ERROR))
         return {};
     return plain;
 }
@@ -100,19 +123,33 @@ QString styleSheetNamed(const QXmlStreamReader& xml)
     return isCss ? href.match(data).captured(1) : QString();
 }
 
+/// True when the renderer reads each character of the text below 128 from the one byte of that value: where the
+/// text declares no encoding or one of these, and its start is no text of several bytes a character.
+bool isReadAsBytes(const QByteArray& svg)
+{
+    if (svg.left(4).contains('\0'))
+        return false;
+    const auto xml = readerAsTheRenderers(svg);
+    xml->readNext();
+    const QString declared = xml->documentEncoding().toString().toLower();
+    static const QRegularExpression compatible("(utf-8|us-ascii|ascii|iso-8859-[0-9]+|latin1|windows-125[0-8])");
+    return declared.isEmpty() || compatible.match(declared).capturedLength() == declared.size();
+}
+
 /// False when no `image` element or style sheet can be in the text, which then need not be parsed. Where the text
-/// is of single bytes, such an element or instruction has its name in it, unless an entity that the text declares
+/// is read as bytes, such an element or instruction has its name in it, unless an entity that the text declares
 /// makes it of characters given by their numbers.
 bool mayNameFiles(const QByteArray& svg)
 {
-    const bool isOfBytes = !svg.left(4).contains('\0');
-    return !isOfBytes || svg.contains("image") || svg.contains("xml-stylesheet") || svg.contains("<!ENTITY");
+    return !isReadAsBytes(svg) || svg.contains("image") || svg.contains("xml-stylesheet") || svg.contains("<!ENTITY");
 }
 
-/// True when neither an `image` element nor a style sheet names anything that the renderer would open.
+/// True when neither an `image` element nor a style sheet names anything that the renderer would open, read from
+/// these bytes as the renderer reads them: where the reader stops, so does the renderer.
 bool opensNothing(const QByteArray& svg)
 {
-    QXmlStreamReader xml(svg);
+    const std::unique_ptr<QXmlStreamReader> reader = readerAsTheRenderers(svg);
+    QXmlStreamReader& xml = *reader;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!styleSheetNamed(xml).isEmpty())
@@ -319,7 +356,7 @@ Picture pictureIn(QByteArray bytes, const QByteArray& suffix, const QString& dir
         return {Outcome::LeftOut};
     // Drawn, it is a picture of 32 bits at least.
     const int bits = std::max(32, pixels == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(pixels).bitsPerPixel());
-    if (!budget.spend(qint64(size.width()) * size.height() * bits / 8))
+    if (!budget.spend(std::max(SmallestPictureCost, qint64(size.width()) * size.height() * bits / 8)))
         return {Outcome::TooCostly};
 
     // Given as data, it is read by its content alone, which need not tell the format that its name told.
@@ -353,6 +390,20 @@ QString openedName(const QString& name)
     return {};
 }
 
+/// The picture that a name gives, as data.
+Picture pictureNamed(const QString& name, int depth, Budget& budget)
+{
+    const File file = openedName(name);
+    QFile device;
+    // What holds no picture is not read further.
+    if (file.isEmpty() || !file.openForReading(device) || imageFormatOf(device, imageSuffix(file)).isEmpty() ||
+        device.size() > File::LargestRead)
+        return {Outcome::LeftOut};
+    if (device.size() > budget.left)
+        return {Outcome::TooCostly};
+    return pictureIn(device.read(File::LargestRead), imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+}
+
 /// What a reference becomes. A relative name is taken in the directory, or in the working directory when it is
 /// empty.
 Picture referenced(const QString& value, const QString& directory, int depth, Budget& budget)
@@ -373,15 +424,14 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
 
     const QString name =
         !directory.isEmpty() && QUrl(value).isRelative() ? QDir(directory).absoluteFilePath(value) : value;
-    const File file = openedName(name);
-    QFile device;
-    // What holds no picture is not read further.
-    if (file.isEmpty() || !file.openForReading(device) || imageFormatOf(device, imageSuffix(file)).isEmpty() ||
-        device.size() > File::LargestRead)
-        return {Outcome::LeftOut};
-    if (device.size() > budget.left)
-        return {Outcome::TooCostly};
-    return pictureIn(device.read(File::LargestRead), imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+    const std::pair<int, QString> key(depth, name);
+    if (const auto known = budget.given.find(key); known != budget.given.end())
+        return budget.spend(known->second.second) ? known->second.first : Picture{Outcome::TooCostly};
+    const qint64 before = budget.left;
+    const Picture picture = pictureNamed(name, depth, budget);
+    if (picture.outcome != Outcome::TooCostly)
+        budget.given.emplace(key, std::pair(picture, before - budget.left));
+    return picture;
 }
 
 /// The edits that give the references of one `image` element as data, or leave them out; all of the element's
@@ -438,7 +488,8 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
     if (!text)
         return {};
     QList<Edit> edits;
-    QXmlStreamReader xml(text->text());
+    const std::unique_ptr<QXmlStreamReader> reader = readerAsTheRenderers(text->text());
+    QXmlStreamReader& xml = *reader;
     qsizetype cutFrom = -1;
     int cutLevel = 0;
     bool isInRoot = false;
@@ -492,9 +543,9 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
             edits.append(*own);
         }
     }
-    // Every element that the renderer would see has been seen.
+    // The text was decoded here, and the renderer decodes it again: it must find nothing to open either.
     if (edits.isEmpty())
-        return svg;
+        return opensNothing(svg) ? std::optional(svg) : std::nullopt;
 
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
     QString edited;

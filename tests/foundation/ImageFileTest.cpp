@@ -103,6 +103,14 @@ QByteArray svgNaming(const QByteArray& name)
     return svgWith("xlink:href=\"" + name + "\"");
 }
 
+const QByteArray LinkNamespace = R"( xmlns:xlink="http://www.w3.org/1999/xlink")";
+
+/// The SVG declared as UTF-7, with the name of its image element written in the encoding's base 64.
+QByteArray inUtf7(QByteArray svg)
+{
+    return R"(<?xml version="1.0" encoding="UTF-7"?>)" + svg.replace("<image", "<+AGkAbQBhAGcAZQ-");
+}
+
 QByteArray dataOf(const QByteArray& content)
 {
     return "data:image/png;base64," + content.toBase64();
@@ -280,6 +288,14 @@ private slots:
                                                    red}
                                  << true << ""
                                  << "";
+        QTest::newRow("link namespace not declared")
+            << QStringList{"figures/plot.svg", "figures/red.png"}
+            << QByteArrayList{svgNaming("red.png").replace(LinkNamespace, ""), red} << true << ""
+            << "";
+        QTest::newRow("UTF-7, the element's name in base 64")
+            << QStringList{"figures/plot.svg", "figures/red.png"} << QByteArrayList{inUtf7(svgNaming("red.png")), red}
+            << true << ""
+            << "";
         QTest::newRow("both names") << QStringList{"figures/plot.svg", "figures/red.png"}
                                     << QByteArrayList{svgWith(R"(xlink:href="red.png" href="missing.png")"), red}
                                     << true << ""
@@ -357,6 +373,18 @@ private slots:
             << QByteArrayList{R"(<?xml-stylesheet type="text/css" href="HOME/figures/pipe.png"?>)" + svgWith("")}
             << "figures/pipe.png"
             << "";
+        QTest::newRow("link namespace not declared")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgNaming("HOME/figures/pipe.png").replace(LinkNamespace, "")} << "figures/pipe.png"
+            << "";
+        QTest::newRow("after an element of an undeclared prefix")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgNaming("HOME/figures/pipe.png").replace("<rect", "<x:y/><rect")} << "figures/pipe.png"
+            << "";
+        QTest::newRow("UTF-7, the element's name in base 64")
+            << QStringList{"figures/plot.svg"} << QByteArrayList{inUtf7(svgNaming("HOME/figures/pipe.png"))}
+            << "figures/pipe.png"
+            << "";
         QTest::newRow("by a name without a prefix")
             << QStringList{"figures/plot.svg"} << QByteArrayList{svgWith(R"(href="HOME/figures/pipe.png")")}
             << "figures/pipe.png"
@@ -423,6 +451,14 @@ private slots:
         QTest::newRow("an SVG in it that names it twice")
             << QStringList{"plot.svg", "inner.svg", "square.png"}
             << QByteArrayList{svgNaming("inner.svg"), twice, square} << false;
+        // 90 small pictures in all: each costs as much as one of 64 × 64.
+        const QByteArray nineTimes = svgWith(
+            R"(xlink:href="NAME")" + QByteArray(R"(/><image width="20" height="20" xlink:href="NAME")").repeated(8));
+        QTest::newRow("SVGs that name each other many times")
+            << QStringList{"plot.svg", "inner.svg", "red.png"}
+            << QByteArrayList{QByteArray(nineTimes).replace("NAME", "inner.svg"),
+                              QByteArray(nineTimes).replace("NAME", "red.png"), redSquare()}
+            << false;
         QTest::newRow("compressed text beyond the limit")
             << QStringList{"plot.svgz", "square.png"}
             << QByteArrayList{svgNaming("square.png").replace("<rect", "<!--" + QByteArray(2 << 20, ' ') + "--><rect"),
