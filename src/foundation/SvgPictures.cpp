@@ -28,7 +28,8 @@ namespace {
 constexpr int DeepestNesting = 4;
 
 /// A picture costs its pixels, and no less than one of 64 × 64: the renderer's work for each picture has its price
-/// too, and SVGs that name each other could have it draw millions of small ones.
+/// too, and SVGs that name each other could have it draw millions of small ones. Looking a name up costs as much,
+/// whatever it finds, and so does what was read of it for nothing.
 constexpr qint64 SmallestPictureCost = 64 * 64 * 4;
 
 /// The renderer takes the first, a later one may take the second.
@@ -393,6 +394,8 @@ QString openedName(const QString& name)
 /// The picture that a name gives, as data.
 Picture pictureNamed(const QString& name, int depth, Budget& budget)
 {
+    if (!budget.spend(SmallestPictureCost))
+        return {Outcome::TooCostly};
     const File file = openedName(name);
     QFile device;
     // What holds no picture is not read further.
@@ -401,7 +404,11 @@ Picture pictureNamed(const QString& name, int depth, Budget& budget)
         return {Outcome::LeftOut};
     if (device.size() > budget.left)
         return {Outcome::TooCostly};
-    return pictureIn(device.read(File::LargestRead), imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+    const QByteArray bytes = device.read(File::LargestRead);
+    const Picture picture = pictureIn(bytes, imageSuffix(file), QFileInfo(file).absolutePath(), depth, budget);
+    if (picture.outcome == Outcome::LeftOut && !budget.spend(bytes.size()))
+        return {Outcome::TooCostly};
+    return picture;
 }
 
 /// What a reference becomes. A relative name is taken in the directory, or in the working directory when it is
@@ -424,7 +431,7 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
 
     const QString name =
         !directory.isEmpty() && QUrl(value).isRelative() ? QDir(directory).absoluteFilePath(value) : value;
-    const std::pair<int, QString> key(depth, name);
+    const std::pair<int, QString> key(depth, QDir::cleanPath(name));
     if (const auto known = budget.given.find(key); known != budget.given.end())
         return budget.spend(known->second.second) ? known->second.first : Picture{Outcome::TooCostly};
     const qint64 before = budget.left;

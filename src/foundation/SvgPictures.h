@@ -15,8 +15,8 @@ bool isSvgFormat(const QByteArray& format);
 /// would read by name becomes a `style` element, or is left out where it is no regular file.
 ///
 /// Nothing when all the pictures together, those of the SVGs among them included, would cost more than the reader's
-/// allocation limit allows one image (each counts as one of 64 × 64 at least), when compressed text inflates beyond
-/// what a file may hold, or when an element cannot be found in the text. Relative names are taken in
-/// the directory, as the renderer takes them in its file's; in the working directory for compressed content, which
-/// comes back uncompressed.
+/// allocation limit allows one image (each, and each name looked up, counts as one of 64 × 64 at least), when
+/// compressed text inflates beyond what a file may hold, or when an element cannot be found in the text. Relative names
+/// are taken in the directory, as the renderer takes them in its file's; in the working directory for compressed
+/// content, which comes back uncompressed.
 std::optional<QByteArray> svgWithPicturesInside(const QByteArray& content, const QString& directory);
