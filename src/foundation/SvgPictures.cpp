@@ -512,7 +512,11 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
             const std::optional<QString> style = styleElementFor(styleSheet, budget);
             if (!style)
                 return {};
-            edits.append({start, end, isInRoot ? *style : QString()});
+            // Inside an element that is left out, it goes before that element, and goes out with it.
+            if (cutFrom >= 0)
+                edits.append({cutFrom, cutFrom, *style});
+            else
+                edits.append({start, end, isInRoot ? *style : QString()});
             if (!isInRoot)
                 stylesBeforeRoot += *style;
             continue;

@@ -305,6 +305,14 @@ private slots:
             << false << noName << noName;
         QTest::newRow("missing") << QStringList{"figures/plot.svg"} << QByteArrayList{svgNaming("missing.png")} << false
                                  << unread << "";
+        QTest::newRow("style sheet inside an element left out")
+            << QStringList{"figures/plot.svg", "style.css"}
+            << QByteArrayList{svgNaming("missing.png")
+                                  .replace("\"/></svg>",
+                                           "\"><?xml-stylesheet type=\"text/css\" href=\"style.css\"?></image>"
+                                           "<rect class=\"late\" width=\"20\" height=\"20\"/></svg>"),
+                              "rect.late { fill: red }"}
+            << true << unread << "";
         QTest::newRow("file URL") << QStringList{"figures/plot.svg", "figures/red.png"}
                                   << QByteArrayList{svgNaming("file:HOME/figures/red.png"), red} << false << unread
                                   << "";
