@@ -431,7 +431,7 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
 
     const QString name =
         !directory.isEmpty() && QUrl(value).isRelative() ? QDir(directory).absoluteFilePath(value) : value;
-    const std::pair<int, QString> key(depth, QDir::cleanPath(name));
+    const std::pair<int, QString> key(depth, name);
     if (const auto known = budget.given.find(key); known != budget.given.end())
         return budget.spend(known->second.second) ? known->second.first : Picture{Outcome::TooCostly};
     const qint64 before = budget.left;
