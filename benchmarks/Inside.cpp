@@ -9,6 +9,7 @@
 #include "digitizer/view/DisplayWidget.h"
 #include "digitizer/view/RefPointPanel.h"
 #include "digitizer/view/ZoomWidget.h"
+#include "foundation/ImageFile.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -185,6 +186,24 @@ void measureZoom(Report& report)
     for (const auto& [which, time] :
          Times{{"typical", Report::median(medians)}, {"slowest", std::ranges::max(medians)}})
         report.add({"One zoom step on the scan, " + which, "decoding it", 0.2}, time, Report::median(decoding));
+
+    // The SVG draws the scan at a tenth of its size, so that it is the picture that costs.
+    const File svg(scan.path() + "/scan.svg");
+    const QSize shown = QImageReader(scan).size() / 10;
+    require(bool(svg.write(QString(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                   R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="%1" height="%2">)"
+                                   R"(<image width="%1" height="%2" xlink:href="scan.png"/></svg>)")
+                               .arg(shown.width())
+                               .arg(shown.height())
+                               .toUtf8())),
+            "to write the SVG");
+    const auto opening = [](const File& file) {
+        return millisecondsFor([&file] { require(!readImageFile(file).isNull(), "to read the image"); });
+    };
+    for (int round = 0; round < Report::Rounds; ++round) {
+        const double picture = opening(scan);
+        report.add({"Opening an SVG that names the scan", "opening the scan", 1.5}, opening(svg), picture);
+    }
 }
 
 void measureEdits(Report& report)

@@ -1,9 +1,42 @@
 #include "foundation/ImageFile.h"
 
 #include "foundation/File.h"
+#include "foundation/SvgPictures.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+
+namespace {
+
+/// The reader that Qt would choose for a file with this suffix: the suffix's own format where it can read the
+/// content, else the content's.
+std::unique_ptr<QImageReader> readerFor(QIODevice& device, const QByteArray& suffix)
+{
+    if (!suffix.isEmpty()) {
+        auto byFormat = std::make_unique<QImageReader>(&device, suffix);
+        if (byFormat->canRead())
+            return byFormat;
+        if (!device.seek(0))
+            return nullptr;
+    }
+    return std::make_unique<QImageReader>(&device);
+}
+
+} // namespace
+
+QByteArray imageSuffix(const QString& name)
+{
+    return QFileInfo(name).suffix().toLower().toLatin1();
+}
+
+QByteArray imageFormatOf(QIODevice& device, const QByteArray& suffix)
+{
+    const std::unique_ptr<QImageReader> reader = readerFor(device, suffix);
+    const QByteArray format = reader && reader->canRead() ? reader->format() : QByteArray();
+    device.seek(0);
+    return format;
+}
 
 QImage readImageFile(const File& file)
 {
@@ -13,12 +46,23 @@ QImage readImageFile(const File& file)
 
     // Opened by its descriptor, the device has no name, and a format without a signature, such as TGA, would be
     // taken for another one that claims the content.
-    if (const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1(); !format.isEmpty()) {
-        QImageReader byFormat(&device, format);
-        if (byFormat.canRead())
-            return byFormat.read();
-        if (!device.seek(0))
-            return {};
-    }
-    return QImageReader(&device).read();
+    const std::unique_ptr<QImageReader> reader = readerFor(device, imageSuffix(file));
+    if (!reader)
+        return {};
+    if (!reader->canRead() || !isSvgFormat(reader->format()))
+        return reader->read();
+
+    // The renderer reads each picture that an SVG names by its name, and any number of them: it is given them in the
+    // text instead, once they are known to be regular files that together cost no more than one image may.
+    if (!device.seek(0) || device.size() > File::LargestRead)
+        return {};
+    const std::optional<QByteArray> drawable =
+        svgWithPicturesInside(device.read(File::LargestRead), QFileInfo(file).absolutePath());
+    if (!drawable)
+        return {};
+    // What is drawn is what was looked at: the file may have changed since.
+    QBuffer buffer;
+    buffer.setData(*drawable);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "svg").read();
 }

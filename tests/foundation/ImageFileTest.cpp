@@ -1,10 +1,14 @@
 #include "foundation/ImageFile.h"
 #include "support/SandboxTest.h"
+#include "support/WaitingPipe.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 
@@ -73,6 +77,84 @@ QByteArray pictureIn(const QByteArray& format)
     return QImageWriter(&buffer, format).write(image) ? content : QByteArray();
 }
 
+/// A red square of this side, as a PNG file.
+QByteArray redSquare(int side = 20)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return content;
+}
+
+/// A white SVG of 40 × 30 with an image element of 20 × 20 at its corner.
+QByteArray svgWith(const QByteArray& imageAttributes, const QByteArray& documentType = {})
+{
+    return documentType +
+           R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="40" )"
+           R"(height="30"><rect width="40" height="30" fill="white"/><image width="20" height="20" )" +
+           imageAttributes + "/></svg>";
+}
+
+QByteArray svgNaming(const QByteArray& name)
+{
+    return svgWith("xlink:href=\"" + name + "\"");
+}
+
+const QByteArray LinkNamespace = R"( xmlns:xlink="http://www.w3.org/1999/xlink")";
+
+/// The SVG declared as UTF-7, with the name of its image element written in the encoding's base 64.
+QByteArray inUtf7(QByteArray svg)
+{
+    return R"(<?xml version="1.0" encoding="UTF-7"?>)" + svg.replace("<image", "<+AGkAbQBhAGcAZQ-");
+}
+
+QByteArray dataOf(const QByteArray& content)
+{
+    return "data:image/png;base64," + content.toBase64();
+}
+
+QByteArray gzipped(const QByteArray& content)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray compressed(qsizetype(deflateBound(&stream, uLong(content.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
+    stream.avail_in = uInt(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = uInt(compressed.size());
+    deflate(&stream, Z_FINISH);
+    compressed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return compressed;
+}
+
+/// Makes the files of a row: "HOME" in a content stands for the home directory.
+class Files
+{
+public:
+    Files(const QStringList& names, const QByteArrayList& contents, const QString& home)
+    {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QByteArray content = contents.at(i);
+            content.replace("HOME", home.toUtf8());
+            if (names.at(i).endsWith(".svgz"))
+                content = gzipped(content);
+            const QString path = home + '/' + names.at(i);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+                isMade_ = false;
+        }
+    }
+    bool isMade() const { return isMade_; }
+
+private:
+    bool isMade_ = true;
+};
+
 } // namespace
 
 class ImageFileTest : public SandboxTest
@@ -132,6 +214,277 @@ private slots:
         QVERIFY(readImageFile(file).isNull());
         QVERIFY(QImageReader(file).read().isNull());
         QVERIFY(readImageFile(homeFile("missing.png")).isNull());
+    }
+
+    /// The first file is the SVG that is read, in a directory other than the working one.
+    void drawsWhatAnSvgNamesAsQtDoes_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArrayList>("contents");
+        QTest::addColumn<bool>("isDrawn");
+        QTest::addColumn<QString>("qtSays");
+        QTest::addColumn<QString>("weSay");
+        const QByteArray red = redSquare();
+        const QString noName = "Image filename is empty";
+        const QString unread = "Could not create image from";
+
+        QTest::newRow("relative name") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                       << QByteArrayList{svgNaming("red.png"), red} << true << ""
+                                       << "";
+        QTest::newRow("name below") << QStringList{"figures/plot.svg", "figures/parts/red.png"}
+                                    << QByteArrayList{svgNaming("parts/red.png"), red} << true << ""
+                                    << "";
+        QTest::newRow("absolute name") << QStringList{"figures/plot.svg", "elsewhere/red.png"}
+                                       << QByteArrayList{svgNaming("HOME/elsewhere/red.png"), red} << true << ""
+                                       << "";
+        QTest::newRow("name without its suffix")
+            << QStringList{"figures/plot.svg", "figures/red.png"} << QByteArrayList{svgNaming("red"), red} << true << ""
+            << "";
+        QTest::newRow("name between spaces") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                             << QByteArrayList{svgNaming(" red.png "), red} << true << ""
+                                             << "";
+        QTest::newRow("TGA") << QStringList{"figures/plot.svg", "figures/red.tga"}
+                             << QByteArrayList{svgNaming("red.tga"), tgaOf(QImage::fromData(red))} << true << ""
+                             << "";
+        QTest::newRow("embedded") << QStringList{"figures/plot.svg"} << QByteArrayList{svgNaming(dataOf(red))} << true
+                                  << ""
+                                  << "";
+        QTest::newRow("compressed, absolute name") << QStringList{"figures/plot.svgz", "red.png"}
+                                                   << QByteArrayList{svgNaming("HOME/red.png"), red} << true << ""
+                                                   << "";
+        QTest::newRow("compressed, relative name, in the working directory")
+            << QStringList{"figures/plot.svgz", "red.png"} << QByteArrayList{svgNaming("red.png"), red} << true << ""
+            << "";
+        QTest::newRow("SVG in an SVG") << QStringList{"figures/plot.svg", "figures/inner.svg", "figures/red.png"}
+                                       << QByteArrayList{svgNaming("inner.svg"), svgNaming("red.png"), red} << true
+                                       << ""
+                                       << "";
+        QTest::newRow("embedded SVG, name in the working directory")
+            << QStringList{"figures/plot.svg", "red.png"}
+            << QByteArrayList{svgNaming("data:image/svg+xml;base64," + svgNaming("red.png").toBase64()), red} << true
+            << ""
+            << "";
+        QTest::newRow("name from the document type")
+            << QStringList{"figures/plot.svg", "figures/red.png"}
+            << QByteArrayList{svgWith("", R"(<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA "red.png">]>)"), red}
+            << true << ""
+            << "";
+        QTest::newRow("name from an entity")
+            << QStringList{"figures/plot.svg", "figures/red.png"}
+            << QByteArrayList{svgWith(R"(xlink:href="&n;")", R"(<!DOCTYPE svg [<!ENTITY n "red.png">]>)"), red} << true
+            << ""
+            << "";
+        QTest::newRow("text in other scripts before it")
+            << QStringList{"figures/plot.svg", "figures/red.png"}
+            << QByteArrayList{svgNaming("red.png").replace("<rect", "<title>Zerfall \xC3\xBC \xE2\x82\xAC "
+                                                                    "\xF0\x9D\x84\x9E</title><rect"),
+                              red}
+            << true << ""
+            << "";
+        QTest::newRow("Latin-1") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                 << QByteArrayList{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                                                       svgNaming("red.png").replace("<rect",
+                                                                                    "<title>\xE9t\xE9</title><rect"),
+                                                   red}
+                                 << true << ""
+                                 << "";
+        QTest::newRow("link namespace not declared")
+            << QStringList{"figures/plot.svg", "figures/red.png"}
+            << QByteArrayList{svgNaming("red.png").replace(LinkNamespace, ""), red} << true << ""
+            << "";
+        QTest::newRow("UTF-7, the element's name in base 64")
+            << QStringList{"figures/plot.svg", "figures/red.png"} << QByteArrayList{inUtf7(svgNaming("red.png")), red}
+            << true << ""
+            << "";
+        QTest::newRow("both names") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                    << QByteArrayList{svgWith(R"(xlink:href="red.png" href="missing.png")"), red}
+                                    << true << ""
+                                    << "";
+        QTest::newRow("name without a prefix")
+            << QStringList{"figures/plot.svg", "figures/red.png"} << QByteArrayList{svgWith(R"(href="red.png")"), red}
+            << false << noName << noName;
+        QTest::newRow("missing") << QStringList{"figures/plot.svg"} << QByteArrayList{svgNaming("missing.png")} << false
+                                 << unread << "";
+        QTest::newRow("style sheet inside an element left out")
+            << QStringList{"figures/plot.svg", "style.css"}
+            << QByteArrayList{svgNaming("missing.png")
+                                  .replace("\"/></svg>",
+                                           "\"><?xml-stylesheet type=\"text/css\" href=\"style.css\"?></image>"
+                                           "<rect class=\"late\" width=\"20\" height=\"20\"/></svg>"),
+                              "rect.late { fill: red }"}
+            << true << unread << "";
+        QTest::newRow("file URL") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                  << QByteArrayList{svgNaming("file:HOME/figures/red.png"), red} << false << unread
+                                  << "";
+        QTest::newRow("no picture") << QStringList{"figures/plot.svg", "figures/red.png"}
+                                    << QByteArrayList{svgNaming("red.png"), "no picture"} << false << unread << "";
+    }
+    void drawsWhatAnSvgNamesAsQtDoes()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QByteArrayList, contents);
+        QFETCH(bool, isDrawn);
+        QFETCH(QString, qtSays);
+        QFETCH(QString, weSay);
+        QVERIFY(Files(names, contents, homeFile(".")).isMade());
+        const File svg = homeFile(names.first());
+
+        if (!weSay.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(weSay));
+        const QImage image = readImageFile(svg);
+        QCOMPARE(image.size(), QSize(40, 30));
+        QCOMPARE(image.pixel(5, 5), isDrawn ? qRgb(255, 0, 0) : qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(30, 5), qRgb(255, 255, 255));
+
+        if (!qtSays.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(qtSays));
+        QCOMPARE(image, QImageReader(svg).read());
+    }
+
+    /// What an SVG names that is no regular file, or leads to one, is neither read nor waited for.
+    void opensNothingThatAnSvgNamesThatIsNoFile_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArrayList>("contents");
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QString>("link");
+
+        QTest::newRow("by name") << QStringList{"figures/plot.svg"}
+                                 << QByteArrayList{svgNaming("HOME/figures/pipe.png")} << "figures/pipe.png"
+                                 << "";
+        QTest::newRow("by its name without the suffix")
+            << QStringList{"figures/plot.svg"} << QByteArrayList{svgNaming("HOME/figures/pipe")} << "figures/pipe.png"
+            << "";
+        QTest::newRow("by a link") << QStringList{"figures/plot.svg"}
+                                   << QByteArrayList{svgNaming("HOME/figures/link.png")} << "pipe.png"
+                                   << "figures/link.png";
+        QTest::newRow("compressed") << QStringList{"figures/plot.svgz"} << QByteArrayList{svgNaming("HOME/pipe.png")}
+                                    << "pipe.png"
+                                    << "";
+        QTest::newRow("in an SVG in it") << QStringList{"figures/plot.svg", "figures/inner.svg"}
+                                         << QByteArrayList{svgNaming("HOME/figures/inner.svg"),
+                                                           svgNaming("HOME/figures/pipe.png")}
+                                         << "figures/pipe.png"
+                                         << "";
+        QTest::newRow("in an embedded SVG")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgNaming("data:image/svg+xml;base64," + svgNaming("pipe.png").toBase64())} << "pipe.png"
+            << "";
+        QTest::newRow("by the document type")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgWith("",
+                                      R"(<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA "HOME/figures/pipe.png">]>)")}
+            << "figures/pipe.png"
+            << "";
+        QTest::newRow("as a style sheet")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{R"(<?xml-stylesheet type="text/css" href="HOME/figures/pipe.png"?>)" + svgWith("")}
+            << "figures/pipe.png"
+            << "";
+        QTest::newRow("link namespace not declared")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgNaming("HOME/figures/pipe.png").replace(LinkNamespace, "")} << "figures/pipe.png"
+            << "";
+        QTest::newRow("after an element of an undeclared prefix")
+            << QStringList{"figures/plot.svg"}
+            << QByteArrayList{svgNaming("HOME/figures/pipe.png").replace("<rect", "<x:y/><rect")} << "figures/pipe.png"
+            << "";
+        QTest::newRow("UTF-7, the element's name in base 64")
+            << QStringList{"figures/plot.svg"} << QByteArrayList{inUtf7(svgNaming("HOME/figures/pipe.png"))}
+            << "figures/pipe.png"
+            << "";
+        QTest::newRow("by a name without a prefix")
+            << QStringList{"figures/plot.svg"} << QByteArrayList{svgWith(R"(href="HOME/figures/pipe.png")")}
+            << "figures/pipe.png"
+            << "";
+    }
+    void opensNothingThatAnSvgNamesThatIsNoFile()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QByteArrayList, contents);
+        QFETCH(QString, pipe);
+        QFETCH(QString, link);
+        QVERIFY(Files(names, contents, homeFile(".")).isMade());
+        QVERIFY(QDir().mkpath(homeFile(pipe).path()));
+        // Its image element names nothing.
+        if (contents.first().startsWith("<?xml-stylesheet"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Image filename is empty"));
+        WaitingPipe waiting(homeFile(pipe), redSquare());
+        QVERIFY(waiting.isMade());
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(homeFile(pipe), homeFile(link)));
+
+        const QImage image = readImageFile(homeFile(names.first()));
+        QCOMPARE(waiting.finish(), 0);
+        QCOMPARE(image.size(), QSize(40, 30));
+        QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    /// Read by the name that it gives, relative to the working directory.
+    void aStyleSheetThatAnSvgNamesIsApplied()
+    {
+        const File svg = makeFile("figures/plot.svg", R"(<?xml-stylesheet type="text/css" href="style.css"?>)"
+                                                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" )"
+                                                      R"(height="30"><rect width="40" height="30"/></svg>)");
+        makeFile("style.css", "rect { fill: red }");
+        const QImage image = readImageFile(svg);
+        QCOMPARE(image.pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(image, QImageReader(svg).read());
+    }
+
+    /// A picture of 400 × 400 costs 640,000 bytes: once is within a limit of 1 MiB, twice is not.
+    void whatAnSvgDrawsFromCostsNoMoreThanOneImage_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArrayList>("contents");
+        QTest::addColumn<bool>("isDrawn");
+        const QByteArray square = redSquare(400);
+        const QByteArray twice = svgWith(R"(xlink:href="square.png"/><image xlink:href="square.png")");
+
+        QTest::newRow("one picture") << QStringList{"plot.svg", "square.png"}
+                                     << QByteArrayList{svgNaming("square.png"), square} << true;
+        QTest::newRow("one picture, compressed")
+            << QStringList{"plot.svgz", "square.png"} << QByteArrayList{svgNaming("square.png"), square} << true;
+        QTest::newRow("an SVG that draws itself")
+            << QStringList{"plot.svg"} << QByteArrayList{svgNaming("plot.svg")} << true;
+        QTest::newRow("one picture twice")
+            << QStringList{"plot.svg", "square.png"} << QByteArrayList{twice, square} << false;
+        QTest::newRow("one picture twice, compressed")
+            << QStringList{"plot.svgz", "square.png"} << QByteArrayList{twice, square} << false;
+        QTest::newRow("two embedded pictures")
+            << QStringList{"plot.svg"}
+            << QByteArrayList{svgWith("xlink:href=\"" + dataOf(square) + "\"/><image xlink:href=\"" + dataOf(square) +
+                                      "\"")}
+            << false;
+        QTest::newRow("an SVG in it that names it twice")
+            << QStringList{"plot.svg", "inner.svg", "square.png"}
+            << QByteArrayList{svgNaming("inner.svg"), twice, square} << false;
+        // 90 small pictures in all: each costs as much as one of 64 × 64.
+        const QByteArray nineTimes = svgWith(
+            R"(xlink:href="NAME")" + QByteArray(R"(/><image width="20" height="20" xlink:href="NAME")").repeated(8));
+        QTest::newRow("SVGs that name each other many times")
+            << QStringList{"plot.svg", "inner.svg", "red.png"}
+            << QByteArrayList{QByteArray(nineTimes).replace("NAME", "inner.svg"),
+                              QByteArray(nineTimes).replace("NAME", "red.png"), redSquare()}
+            << false;
+        QTest::newRow("compressed text beyond the limit")
+            << QStringList{"plot.svgz", "square.png"}
+            << QByteArrayList{svgNaming("square.png").replace("<rect", "<!--" + QByteArray(2 << 20, ' ') + "--><rect"),
+                              square}
+            << false;
+    }
+    void whatAnSvgDrawsFromCostsNoMoreThanOneImage()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QByteArrayList, contents);
+        QFETCH(bool, isDrawn);
+        QVERIFY(Files(names, contents, homeFile(".")).isMade());
+
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1);
+        const QImage image = readImageFile(homeFile(names.first()));
+        QImageReader::setAllocationLimit(limit);
+        QCOMPARE(!image.isNull(), isDrawn);
     }
 };
 

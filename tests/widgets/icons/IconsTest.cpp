@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(waiting.finish(), 0);
     }
 
+    /// The picture that an icon's SVG names in a pipe is left out of it.
+    void anSvgIconReadsNoPipeThatItNames()
+    {
+        const File pipe = homeFile("pipes/pipe.png");
+        QVERIFY(QDir().mkpath(pipe.path()));
+        QByteArray image;
+        QBuffer buffer(&image);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage(20, 20, QImage::Format_RGB32).save(&buffer, "PNG"));
+        WaitingPipe waiting(pipe, image);
+        QVERIFY(waiting.isMade());
+        makeFile("icons/drawn.png", R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                    R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="16" height="16">)"
+                                    R"(<rect width="16" height="16" fill="red"/><image width="8" height="8" )"
+                                    R"(xlink:href=")" +
+                                        pipe.toUtf8() + R"("/></svg>)");
+        setPixmapPath({homeFile("icons")});
+        QCOMPARE(sidesOf("drawn.png"), QList({16}));
+        QCOMPARE(waiting.finish(), 0);
+    }
+
     void missesStayCachedUntilThePathChanges()
     {
         setPixmapPath({homeFile("a")});
