@@ -76,6 +76,44 @@ private slots:
         QCOMPARE(XmlString(written).restore(), text);
     }
 
+    void restoresText_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("empty word") << "aXML_NONEb"
+                                    << "ab";
+        QTest::newRow("a word made by the empty word") << "XML_XML_NONELT"
+                                                       << "<";
+        QTest::newRow("the empty word made by itself") << "XML_XML_NONENONE"
+                                                       << "XML_NONE";
+        QTest::newRow("a code made by the empty word") << "XML_COXML_NONEDE0041"
+                                                       << "A";
+        QTest::newRow("words side by side") << "XML_LTXML_GTXML_ANDXML_QUOTEXML_TABXML_ENDL"
+                                            << "<>&\"\t\n";
+        QTest::newRow("no word") << "XML_ XML_LTT XML_lt"
+                                 << "XML_ <T XML_lt";
+        QTest::newRow("a word held as written") << "XML_CODE0058ML_ENDL"
+                                                << "XML_ENDL";
+        // Far more than the thousand that a text is moved for at a time when it is replaced in place.
+        QTest::newRow("many words") << QString("XML_ENDLXML_NONE").repeated(5000) + "XML_LT"
+                                    << QString(5000, u'\n') + "<";
+    }
+    void restoresText()
+    {
+        QFETCH(QString, written);
+        QTEST(XmlString(written).restore(), "text");
+    }
+
+    void protectsManyCharacters()
+    {
+        const QString text = QString("\n<\"é").repeated(3000) + "XML_ENDL";
+        const QString written = QString("XML_ENDLXML_LTXML_QUOTEXML_ECUTE").repeated(3000) + "XML_CODE0058ML_ENDL";
+        QCOMPARE(XmlString(text).protect(), written);
+        QCOMPARE(XmlString(written).restore(), text);
+    }
+
     void anyTextSurvivesAFile()
     {
         const QStringList pieces{"XML_",   "XML_NONE",    "LT",          "TAB",       "CODE", "00",  "58",
