@@ -2,6 +2,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/FileLock.h"
+#include "foundation/XmlBytes.h"
 
 #include <QRegularExpression>
 
@@ -90,7 +91,7 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
         return kept;
 
     content.document.replaceChild(element);
-    content.bytes = content.document.toByteArray(Indentation);
+    content.bytes = Xml::toBytes(content.document, Indentation);
     content.wellFormed = true;
 
     const Result written = content.bytes == bytes ? Result::success() : file_.write(content.bytes);

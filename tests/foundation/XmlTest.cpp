@@ -1,3 +1,4 @@
+#include "foundation/XmlBytes.h"
 #include "foundation/XmlDocument.h"
 #include "foundation/XmlFileRecord.h"
 #include "foundation/XmlOption.h"
@@ -112,6 +113,49 @@ private slots:
         const QString written = QString("XML_ENDLXML_LTXML_QUOTEXML_ECUTE").repeated(3000) + "XML_CODE0058ML_ENDL";
         QCOMPARE(XmlString(text).protect(), written);
         QCOMPARE(XmlString(written).restore(), text);
+    }
+
+    /// Each value in every place where the document can hold it, written at each indentation.
+    void writesAsQtWrites_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << "";
+        QTest::newRow("plain") << "plain text";
+        QTest::newRow("markup") << "<a href=\"x\">&amp;</a> & < > \" '";
+        QTest::newRow("end of a section") << "]]> ]]]>> ]>] ]]";
+        QTest::newRow("line ends and tabs") << "\r\n \n\r \t \r";
+        QTest::newRow("control characters") << QString("\x01\x1b\x7f") + QChar(0) + QChar(0xfffe);
+        QTest::newRow("protected words") << "XML_LT XML_ENDLXML_NONE XML_CODE0041 XML_";
+        QTest::newRow("letters") << "éÉ ß ぜ 中文 \u00a0";
+        QTest::newRow("surrogate pair") << "😀 a 😀";
+        QTest::newRow("half a surrogate pair") << QString("a") + QChar(0xd800) + "b" + QChar(0xdc00);
+        QTest::newRow("a placeholder's form") << "@0123456789abcdef0# @@ ## @1#";
+        QTest::newRow("many references") << QString("&\"<\r\n\t]]>").repeated(2000);
+    }
+    void writesAsQtWrites()
+    {
+        QFETCH(QString, value);
+        XmlDocument document;
+        QVERIFY(document.setContent(QByteArray("<!DOCTYPE Resources [<!ATTLIST b d CDATA '&#38;\"&#10;'>]>"
+                                               "<Resources><!--c--><a/><b><![CDATA[]]><?p i?></b></Resources>")));
+        const auto inAll = [&](QDomElement element) {
+            element.setAttribute("v", value);
+            element.setAttribute("w", value + "&");
+            element.appendChild(document.createTextNode(value));
+            element.appendChild(document.createElement("c")).appendChild(document.createTextNode(value));
+            element.appendChild(document.createTextNode("<" + value));
+            element.appendChild(document.createCDATASection(value));
+            element.appendChild(document.createComment(value));
+        };
+        inAll(document.documentElement());
+        inAll(document.documentElement().firstChildElement("b"));
+        for (const int indentation : {-1, 0, 1, 4}) {
+            const QByteArray before = document.toByteArray(indentation);
+            QCOMPARE(Xml::toBytes(document, indentation), before);
+            QCOMPARE(document.toByteArray(indentation), before);
+        }
+        const QDomDocument bare;
+        QCOMPARE(Xml::toBytes(bare, 1), bare.toByteArray(1));
     }
 
     void anyTextSurvivesAFile()
