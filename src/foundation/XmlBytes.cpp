@@ -31,7 +31,6 @@ bool escapesQuotes(const QDomNode& node)
 /// text too, so that a reader does not turn it into a line feed.
 void appendEscaped(QString& written, QStringView value, bool quotes, bool attribute)
 {
-    written.reserve(written.size() + value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar character = value[i];
         if (character == u'<')
@@ -116,7 +115,7 @@ QByteArray Xml::toBytes(const QDomDocument& document, int indentation)
 
     // The marker's first character is found nowhere else in it, so no two of its occurrences can overlap, and one that
     // the document itself holds shows in the count.
-    const QString marker = QString("@%1%2").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
+    const QString marker = QString("@%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
     QString placed;
     {
         const Placeholders placeholders(values, marker);
