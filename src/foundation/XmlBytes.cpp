@@ -1,7 +1,6 @@
 #include "foundation/XmlBytes.h"
 
 #include <QDomDocument>
-#include <QHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
