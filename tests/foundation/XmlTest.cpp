@@ -421,6 +421,103 @@ private slots:
             QCOMPARE(document.error().message(), "The attributes of its records would make it too large.");
     }
 
+    /// A default counts no less than the program writes back, whatever it holds and wherever it is written: padded so
+    /// that what the defaults add, written out, is one byte beyond the bound, the document is refused. Where a value is
+    /// counted exactly, one byte more of padding lets it in.
+    void countsDefaultsAsTheyAreWritten_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("exact");
+
+        QString everyCharacter;
+        for (char32_t code = 0x20; code < 0x30000; code += code < 0x10000 ? 1 : 97) {
+            if (code != '<' && code != '&' && code != '>' && code != '\'' && (code < 0xd800 || code > 0xdfff) &&
+                code != 0xfffe && code != 0xffff)
+                everyCharacter += QString::fromUcs4(&code, 1);
+        }
+        const QList<std::pair<const char*, QByteArray>> values{
+            {"plain", "value"},
+            {"quotes", "\""},
+            {"markup", "&amp;&lt;&#60;&#34;"},
+            {"character references of line ends and tabs", "&#9;&#10;&#13;&#xD;"},
+            {"letters beyond ASCII", "é É ß 中 😀"},
+            {"every character", everyCharacter.toUtf8()},
+            {"the program's words", "XML_LT XML_NONE XML_CODE0041 XMXML_"},
+            {"ends of a section", "]]> ]]]>>"},
+            {"line ends and tabs as they are", "\t\n\r\n\r"},
+        };
+        const QList<std::pair<const char*, const char*>> places{
+            {"b", "a"}, {"record", "file"}, {"record", "x"}, {"property", "value"}, {"Option", "Comments"}};
+        for (const auto& [element, attribute] : places) {
+            for (const auto& [name, value] : values) {
+                const bool exact = QByteArray(element) == "b" && !value.contains('>') && !value.contains('\t') &&
+                                   !value.contains('\n');
+                QTest::addRow("%s on %s %s", name, element, attribute)
+                    << QByteArray(element) << QByteArray(attribute) << value.repeated(4000 / value.size() + 1) << exact;
+            }
+        }
+    }
+    void countsDefaultsAsTheyAreWritten()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, attribute);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, exact);
+
+        // Where the program writes each of these elements back.
+        const QByteArray tag = "<" + element + "/>";
+        const QByteArray one = element == "record" ? "<ImageList><Image>" + tag + "</Image></ImageList>"
+                               : element == "property"
+                                   ? "<ImageList><Image><record>" + tag + "</record></Image></ImageList>"
+                               : element == "Option" ? "<Options>" + tag + "</Options>"
+                                                     : tag;
+        const auto text = [&](bool declared, int count, qsizetype padding) {
+            // A property is written only when it has a name too.
+            const QByteArray declaration = "<!ATTLIST " + element + (element == "property" ? " name CDATA 'n' " : " ") +
+                                           attribute + " CDATA '" + value + "'>";
+            return (declared ? "<!DOCTYPE Resources [" + declaration + "]>" : QByteArray()) + "<Resources>" +
+                   (padding > 0 ? "<!--" + QByteArray(padding - 7, 'x') + "-->" : QByteArray()) + one.repeated(count) +
+                   "</Resources>";
+        };
+        // What the program writes of the elements, as the reader of each writes it back.
+        const auto written = [&](const QByteArray& bytes) {
+            QDomDocument read;
+            if (!read.setContent(bytes))
+                return qsizetype(-1);
+            QDomDocument document;
+            document.appendChild(document.createElement("Resources"));
+            for (QDomElement child = read.documentElement().firstChildElement(); !child.isNull();
+                 child = child.nextSiblingElement()) {
+                QDomElement copy = document.importNode(child, true).toElement();
+                if (element == "Option")
+                    copy.replaceChild(XmlOption(child.firstChildElement()).DomElement(document), copy.firstChild());
+                if (element == "record" || element == "property") {
+                    QDomElement image = copy.firstChildElement();
+                    image.replaceChild(XmlFileRecord(image.firstChildElement()).domElement(document),
+                                       image.firstChild());
+                }
+                document.documentElement().appendChild(copy);
+            }
+            return qsizetype(Xml::toBytes(document, 1).size());
+        };
+        const auto added = [&](int count) { return written(text(true, count, 0)) - written(text(false, count, 0)); };
+
+        const qsizetype each = added(1);
+        const qsizetype fixed = text(true, 0, 0).size() + XmlDocument::DefaultsAllowance;
+        QVERIFY(each > one.size());
+        int count = int(fixed / (each - one.size())) + 1;
+        while (added(count) - text(true, count, 0).size() - fixed + text(true, 0, 0).size() < 8)
+            ++count;
+        // Padding that makes the bound one byte less than what the defaults add.
+        const qsizetype padding = added(count) - 1 - fixed - count * one.size();
+        XmlDocument document;
+        QVERIFY(!document.setContent(text(true, count, padding)));
+        if (exact)
+            QVERIFY(document.setContent(text(true, count, padding + 1)));
+    }
+
     void refusesDeclaredEntities_data()
     {
         QTest::addColumn<QByteArray>("text");
