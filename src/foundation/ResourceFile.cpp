@@ -30,6 +30,15 @@ std::optional<Content>& lastContent()
     return content;
 }
 
+/// Whether what the document read from the bytes carries over can hold a text or a value that the writer escapes.
+/// Such a one comes from a reference, a declared default, or a quote or "]]>" in a value between apostrophes; bytes in
+/// another encoding than UTF-8 hold a NUL or a declaration.
+bool mayHoldEscapes(const QByteArray& bytes)
+{
+    return bytes.contains('&') || bytes.contains('\'') || bytes.contains("<!") || bytes.contains("<?") ||
+           bytes.contains("]]>") || bytes.contains('\0');
+}
+
 Content parse(const QByteArray& bytes)
 {
     std::optional<Content>& content = lastContent();
@@ -91,7 +100,8 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
         return kept;
 
     content.document.replaceChild(element);
-    content.bytes = Xml::toBytes(content.document, Indentation);
+    // Looking at the values of a large document takes time; those that it read from plain bytes need no escaping.
+    content.bytes = Xml::toBytes(content.document, Indentation, mayHoldEscapes(bytes) ? QDomNode() : QDomNode(element));
     content.wellFormed = true;
 
     const Result written = content.bytes == bytes ? Result::success() : file_.write(content.bytes);

@@ -1,7 +1,9 @@
 #include "foundation/XmlBytes.h"
 
 #include <QDomDocument>
+#include <QList>
 #include <QRandomGenerator>
+#include <QString>
 
 #include <algorithm>
 
@@ -51,20 +53,35 @@ void appendEscaped(QString& written, QStringView value, bool quotes, bool attrib
     }
 }
 
+/// Looked at for every text and value of the document, so that a document with nothing to escape costs little more
+/// than Qt's own writing.
 bool needsEscaping(QStringView value)
 {
-    return std::ranges::any_of(value, [](QChar character) { return QStringView(u"<>&\"\t\n\r").contains(character); });
+    return std::ranges::any_of(value, [](QChar character) {
+        switch (character.unicode()) {
+        case u'<':
+        case u'>':
+        case u'&':
+        case u'"':
+        case u'\t':
+        case u'\n':
+        case u'\r':
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
-/// The texts and attribute values of the document that hold something to escape, in document order.
-QList<Escaped> escapedValues(const QDomDocument& document)
+/// The texts and attribute values of the node and all that it holds that hold something to escape, in document order.
+QList<Escaped> escapedValues(const QDomNode& root)
 {
     QList<Escaped> values;
     const auto note = [&values](const QDomNode& node) {
         if (const QString value = node.nodeValue(); needsEscaping(value))
             values.append({node, value});
     };
-    for (QDomNode node = document.firstChild(); !node.isNull();) {
+    for (QDomNode node = root; !node.isNull();) {
         if (node.nodeType() == QDomNode::TextNode)
             note(node);
         const QDomNamedNodeMap attributes = node.attributes();
@@ -72,9 +89,9 @@ QList<Escaped> escapedValues(const QDomDocument& document)
             note(attributes.item(i));
 
         // Depth first, without recursion: the next node is the first child, else the next sibling of the node or of
-        // the nearest ancestor that has one.
+        // the nearest ancestor within the root that has one.
         QDomNode next = node.firstChild();
-        for (QDomNode up = node; next.isNull() && !up.isNull(); up = up.parentNode())
+        for (QDomNode up = node; next.isNull() && up != root; up = up.parentNode())
             next = up.nextSibling();
         node = next;
     }
@@ -106,9 +123,9 @@ private:
 
 } // namespace
 
-QByteArray Xml::toBytes(const QDomDocument& document, int indentation)
+QByteArray Xml::toBytes(const QDomDocument& document, int indentation, const QDomNode& within)
 {
-    QList<Escaped> values = escapedValues(document);
+    QList<Escaped> values = escapedValues(within.isNull() ? document : within);
     if (values.isEmpty())
         return document.toByteArray(indentation);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDomNode>
 
 class QDomDocument;
 
@@ -12,6 +13,10 @@ namespace Xml {
 /// each, so a value full of "&" or quotes would take time by the square of its length. Here such values are escaped
 /// the same way beforehand, and stand in the document as placeholders while Qt writes the rest. The document is
 /// therefore changed while it is written, and restored before this returns. GUI thread only.
-QByteArray toBytes(const QDomDocument& document, int indentation);
+///
+/// Looking at every value costs about half as much as Qt's writing of a document with many attributes. A caller that
+/// knows that nothing outside one node holds anything to escape names that node: it writes the same bytes, and what
+/// is outside it costs what Qt's writer makes of it.
+QByteArray toBytes(const QDomDocument& document, int indentation, const QDomNode& within = QDomNode());
 
 } // namespace Xml

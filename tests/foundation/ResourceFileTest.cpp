@@ -248,6 +248,19 @@ private slots:
         QCOMPARE(document.documentElement().firstChildElement("Kept").text(), "&<]]>\r\"'\n\t>");
     }
 
+    /// A file without references has nothing to escape but what the program writes into it.
+    void newTextIsEscapedInAPlainFile()
+    {
+        const File file = makeFile(ResourceName, "<Resources><Kept a=\"1\">text</Kept></Resources>");
+        XmlOptions::get().setRaw("NOTE", "a\r\rb");
+        QVERIFY(XmlOptions::write());
+
+        QVERIFY(contentOf(file).contains("<Value>a&#xd;&#xd;b</Value>"));
+        XmlOptions::get().setRaw("NOTE", "");
+        QVERIFY(XmlOptions::read());
+        QCOMPARE(XmlOptions::get().raw("NOTE"), "a\r\rb");
+    }
+
     void whatIsNoFileIsNeitherReadNorReplaced_data()
     {
         QTest::addColumn<QString>("kind");

@@ -152,31 +152,39 @@ private slots:
         for (const int indentation : {-1, 0, 1, 4}) {
             const QByteArray before = document.toByteArray(indentation);
             QCOMPARE(Xml::toBytes(document, indentation), before);
+            QCOMPARE(Xml::toBytes(document, indentation, document.documentElement().firstChildElement("b")), before);
             QCOMPARE(document.toByteArray(indentation), before);
         }
         const QDomDocument bare;
         QCOMPARE(Xml::toBytes(bare, 1), bare.toByteArray(1));
     }
 
+    /// Protected or not, any text is written as Qt writes it, and reads back as it was.
     void anyTextSurvivesAFile()
     {
-        const QStringList pieces{"XML_",   "XML_NONE",    "LT",          "TAB",       "CODE", "00",  "58",
-                                 "<",      "é",           " ",           "\r",        "\n",   "]]>", "\x01",
-                                 QChar(0), QChar(0xfffe), QChar(0xffff), QChar(0xa0), "😀"};
+        const QStringList pieces{"XML_",        "XML_NONE", "LT",        "TAB", "CODE", "00",     "58",
+                                 "<",           "&",        "\"",        "'",   ">",    "]]",     "é",
+                                 " ",           "\r",       "\n",        "\t",  "\x01", QChar(0), QChar(0xfffe),
+                                 QChar(0xffff), "@1#",      QChar(0xa0), "😀"};
         QRandomGenerator random(1);
         for (int run = 0; run < 3000; ++run) {
             QString text;
             for (int count = random.bounded(1, 7); count > 0; --count)
                 text += pieces[random.bounded(pieces.size())];
 
+            QDomDocument kept;
+            kept.appendChild(kept.createElement("Kept")).toElement().setAttribute("a", text);
+            kept.documentElement().appendChild(kept.createTextNode(text));
+            QCOMPARE(Xml::toBytes(kept, 1), kept.toByteArray(1));
+
             QDomDocument option;
             option.appendChild(XmlOption("NAME", text).DomElement(option));
-            QCOMPARE(XmlOption(parsed(option.toByteArray())).text(), text);
+            QCOMPARE(XmlOption(parsed(Xml::toBytes(option, 1))).text(), text);
 
             text += QChar(0xd800); // a path, unlike a setting, can hold half a surrogate pair
             QDomDocument record;
             record.appendChild(XmlFileRecord(FileRecord(text)).domElement(record));
-            QCOMPARE(XmlFileRecord(parsed(record.toByteArray())).file(), File(text));
+            QCOMPARE(XmlFileRecord(parsed(Xml::toBytes(record, 1))).file(), File(text));
         }
     }
 
