@@ -177,14 +177,14 @@ void keepEscapedText(const File& resourceFile, int megabytes)
 /// A write costs time by the size of what it writes, whatever the text holds.
 void measureEscapedText(Report& report)
 {
-    const File resourceFile = Inputs::writeResourceFile();
+    const File resourceFile = Inputs::writeResourceFile(ImageRecord::List({Inputs::record(Inputs::plot(), 100)}));
     Session session(Inputs::plot());
 
     for (int round = 0; round < Report::Rounds; ++round) {
         QList<double> saves;
         for (const int megabytes : {1, 4}) {
             keepEscapedText(resourceFile, megabytes);
-            const QPoint pixel(100 + 30 * round, 20 + 30 * saves.size());
+            const QPoint pixel(100 + 30 * round + 15 * int(saves.size()), 20);
             timeClick(session, pixel * session.window().displayWidget().realZoomFactor());
             saves << millisecondsFor([&] { session.type(QKeySequence::Save); });
             QByteArray bytes;
