@@ -164,6 +164,37 @@ Times timeBulkEdits(Session& session, int markerCount)
     return times;
 }
 
+/// A resource file repaired by hand may hold an element of its own, which every write carries over.
+void keepEscapedText(const File& resourceFile, int megabytes)
+{
+    QByteArray bytes;
+    require(bool(resourceFile.read(bytes)), "to read the resource file");
+    const qsizetype start = bytes.indexOf("<Kept>");
+    bytes.truncate(start < 0 ? bytes.lastIndexOf("</Resources>") : start);
+    bytes += "<Kept>" + QByteArray("&amp;").repeated((megabytes << 20) / 5) + "</Kept></Resources>";
+    require(bool(resourceFile.write(bytes)), "to write the resource file");
+}
+
+/// A write costs time by the size of what it writes, whatever the text holds.
+void measureEscapedText(Report& report)
+{
+    const File resourceFile = Inputs::writeResourceFile(ImageRecord::List({Inputs::record(Inputs::plot(), 100)}));
+    Session session(Inputs::plot());
+
+    for (int round = 0; round < Report::Rounds; ++round) {
+        QList<double> saves;
+        for (const int megabytes : {1, 4}) {
+            keepEscapedText(resourceFile, megabytes);
+            const QPoint pixel(100 + 30 * round + 15 * int(saves.size()), 20);
+            timeClick(session, pixel * session.window().displayWidget().realZoomFactor());
+            saves << millisecondsFor([&] { session.type(QKeySequence::Save); });
+            QByteArray bytes;
+            require(resourceFile.read(bytes) && bytes.size() > (megabytes << 20), "the kept text to be written back");
+        }
+        report.add({"Save with 4 MB of escaped text kept", "the same with 1 MB", 6}, saves[1], saves[0]);
+    }
+}
+
 } // namespace
 
 void measureZoom(Report& report)
@@ -232,7 +263,10 @@ void measureBulk(Report& report)
     }
 }
 
-void measureDatabase(Report& report)
+namespace {
+
+/// The session and its file end before the next measurement starts its own.
+void measureStoredImages(Report& report)
 {
     const File resourceFile = Inputs::writeResourceFile(Inputs::manyRecords());
     const auto stored = [&resourceFile] {
@@ -258,4 +292,12 @@ void measureDatabase(Report& report)
         timeClick(session, QPoint(100 + 30 * round, 20) * session.window().displayWidget().realZoomFactor());
         add("Save", 4, [&] { return millisecondsFor([&] { session.type(QKeySequence::Save); }); });
     }
+}
+
+} // namespace
+
+void measureDatabase(Report& report)
+{
+    measureStoredImages(report);
+    measureEscapedText(report);
 }

@@ -91,6 +91,20 @@ void compareStarts(Report& report, const Report::Row& row, const File& image, co
     }
 }
 
+/// Each start reads the setting and restores its line ends.
+void compareStartsWithProtectedLineEnds(Report& report)
+{
+    const auto start = [](qsizetype millions) {
+        Inputs::writeResourceFile();
+        XmlOptions::get().setRaw("NOTE", QString(millions * 1'000'000, u'\n'));
+        require(bool(XmlOptions::write()), "to write the setting");
+        return Run({DRAVINOTE_EXECUTABLE, Inputs::plot()}).startTime();
+    };
+    for (int round = 0; round < Report::Rounds; ++round)
+        report.add({"Start with a setting of 4 million protected line ends", "the same with 1 million", 6}, start(4),
+                   start(1));
+}
+
 void zoomThroughAllSteps()
 {
     // Wide enough to hold lines of the graph paper at every zoom.
@@ -114,6 +128,7 @@ void measureStart(Report& report)
     compareStarts(report, {"Command to picture on screen, 4961 × 7016 scan", "bare viewer", 1.2}, Inputs::scan());
     compareStarts(report, {"Start with 200 stored images of 100 markers", "bare viewer and one DOM parse", 1.5},
                   Inputs::plot(), Inputs::manyRecords());
+    compareStartsWithProtectedLineEnds(report);
 }
 
 void measureMemory(Report& report)

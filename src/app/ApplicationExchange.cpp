@@ -7,6 +7,7 @@
 #include "app/window/MainWindow.h"
 #include "digitizer/data/ImageRecordList.h"
 #include "foundation/Debug.h"
+#include "foundation/XmlBytes.h"
 #include "foundation/XmlDocument.h"
 #include "foundation/XmlOptions.h"
 #include "widgets/dialogs/FileDialog.h"
@@ -26,7 +27,7 @@ Result writeRecord(const File& file, const ImageRecord& record)
 {
     QDomDocument document;
     document.appendChild(ImageRecord::List({record}).domElement(document));
-    return file.write(document.toByteArray(1));
+    return file.write(Xml::toBytes(document, 1));
 }
 
 Result readRecord(const File& file, ImageRecord& record)

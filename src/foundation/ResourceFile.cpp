@@ -2,10 +2,12 @@
 
 #include "foundation/Debug.h"
 #include "foundation/FileLock.h"
+#include "foundation/XmlBytes.h"
 
 #include <QRegularExpression>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +29,25 @@ std::optional<Content>& lastContent()
 {
     static std::optional<Content> content;
     return content;
+}
+
+/// Whether what the document read from the bytes carries over can hold a text or a value that the writer escapes.
+/// Such a one comes from a reference, a declared default, or a quote or "]]>" in a value between apostrophes; bytes in
+/// another encoding than UTF-8 hold a NUL or a declaration. Each character is looked for by itself: a search for a
+/// sequence takes a noticeable part of a zoom step with a large file.
+bool mayHoldEscapes(const QByteArray& bytes)
+{
+    const std::string_view text(bytes.data(), size_t(bytes.size()));
+    const auto found = [&text](char character, std::string_view around, size_t offset) {
+        for (size_t at = text.find(character); at != std::string_view::npos; at = text.find(character, at + 1)) {
+            if (at >= offset && text.substr(at - offset, around.size()) == around)
+                return true;
+        }
+        return false;
+    };
+    return text.find('&') != std::string_view::npos || text.find('\'') != std::string_view::npos ||
+           text.find('\0') != std::string_view::npos || found('!', "<!", 1) || found('?', "<?", 1) ||
+           found(']', "]]>", 0);
 }
 
 Content parse(const QByteArray& bytes)
@@ -90,7 +111,8 @@ Result ResourceFile::update(const ElementMaker& makeElement) const
         return kept;
 
     content.document.replaceChild(element);
-    content.bytes = content.document.toByteArray(Indentation);
+    // Looking at the values of a large document takes time; those that it read from plain bytes need no escaping.
+    content.bytes = Xml::toBytes(content.document, Indentation, mayHoldEscapes(bytes) ? QDomNode() : QDomNode(element));
     content.wellFormed = true;
 
     const Result written = content.bytes == bytes ? Result::success() : file_.write(content.bytes);

@@ -267,8 +267,9 @@ bool isRecordAttribute(std::string_view name)
     return isNamed(name, {R::FileAttribute, R::TimeAttribute, R::FlagsAttribute, R::ValidAttribute});
 }
 
-/// What a record with properties adds for its end tag on a line of its own, "</record>" in place of "/>".
-constexpr size_t RecordEndTagSize = RecordLevel * Indentation + bytes(XmlFileRecord::Tag).size() + 2;
+/// What a record with properties adds for its end tag on a line of its own: "</record>" and a line end, less the "/"
+/// of "/>".
+constexpr size_t RecordEndTagSize = RecordLevel * Indentation + bytes(XmlFileRecord::Tag).size() + 3;
 
 /// A property's line, <property name="" value=""/>, without its name and value.
 constexpr size_t PropertyLineSize = PropertyLevel * Indentation + bytes(XmlFileRecord::PropertyTag).size() +

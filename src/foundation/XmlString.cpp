@@ -1,6 +1,7 @@
 #include "foundation/XmlString.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,10 +73,23 @@ QString decode(QStringView text)
     return decoded;
 }
 
+/// What QString::replace() makes of the text, from left to right and without overlaps, in one pass: Qt's moves the rest
+/// of the text once for every thousand occurrences, which takes time by the square of their number.
 void replaceAll(QString& text, QStringView before, QStringView after)
 {
-    if (!before.isEmpty())
-        text.replace(before.data(), before.size(), after.data(), after.size());
+    qsizetype found = before.isEmpty() ? -1 : text.indexOf(before);
+    if (found < 0)
+        return;
+
+    const QStringView whole(text);
+    QString replaced;
+    qsizetype from = 0;
+    for (; found >= 0; found = text.indexOf(before, from)) {
+        replaced.append(whole.sliced(from, found - from)).append(after);
+        from = found + before.size();
+    }
+    replaced.append(whole.sliced(from));
+    text = std::move(replaced);
 }
 
 } // namespace

@@ -231,6 +231,36 @@ private slots:
         QCOMPARE(file.path().listFiles(File::ShowHidden), File::List{file});
     }
 
+    void keptTextIsWrittenBackAsItWasRead()
+    {
+        const QByteArray kept = "<Kept a=\"&quot;&amp;&#xa;&#x9;&lt;]]&gt;&#xd;'\">&amp;&lt;]]&gt;&#xd;\"'\n\t></Kept>";
+        const QByteArray many =
+            "<Many b=\"" + QByteArray("&quot;").repeated(5000) + "\">" + QByteArray("&amp;").repeated(5000) + "</Many>";
+        const File file = makeFile(ResourceName, "<Resources>" + kept + many + "</Resources>");
+        XmlOptions::get().set(Setting::TAB_SIZE, 3);
+        QVERIFY(XmlOptions::write());
+
+        const QByteArray content = contentOf(file);
+        QVERIFY(content.startsWith("<Resources>\n " + kept + "\n " + many + "\n <Options>\n"));
+        XmlDocument document;
+        QVERIFY(document.setContent(content));
+        QCOMPARE(document.documentElement().firstChildElement("Kept").attribute("a"), "\"&\n\t<]]>\r'");
+        QCOMPARE(document.documentElement().firstChildElement("Kept").text(), "&<]]>\r\"'\n\t>");
+    }
+
+    /// A file without references has nothing to escape but what the program writes into it.
+    void newTextIsEscapedInAPlainFile()
+    {
+        const File file = makeFile(ResourceName, "<Resources><Kept a=\"1\">text</Kept></Resources>");
+        XmlOptions::get().setRaw("NOTE", "a\r\rb");
+        QVERIFY(XmlOptions::write());
+
+        QVERIFY(contentOf(file).contains("<Value>a&#xd;&#xd;b</Value>"));
+        XmlOptions::get().setRaw("NOTE", "");
+        QVERIFY(XmlOptions::read());
+        QCOMPARE(XmlOptions::get().raw("NOTE"), "a\r\rb");
+    }
+
     void whatIsNoFileIsNeitherReadNorReplaced_data()
     {
         QTest::addColumn<QString>("kind");

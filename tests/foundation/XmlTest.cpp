@@ -1,3 +1,4 @@
+#include "foundation/XmlBytes.h"
 #include "foundation/XmlDocument.h"
 #include "foundation/XmlFileRecord.h"
 #include "foundation/XmlOption.h"
@@ -76,25 +77,114 @@ private slots:
         QCOMPARE(XmlString(written).restore(), text);
     }
 
+    void restoresText_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("empty word") << "aXML_NONEb"
+                                    << "ab";
+        QTest::newRow("a word made by the empty word") << "XML_XML_NONELT"
+                                                       << "<";
+        QTest::newRow("the empty word made by itself") << "XML_XML_NONENONE"
+                                                       << "XML_NONE";
+        QTest::newRow("a code made by the empty word") << "XML_COXML_NONEDE0041"
+                                                       << "A";
+        QTest::newRow("words side by side") << "XML_LTXML_GTXML_ANDXML_QUOTEXML_TABXML_ENDL"
+                                            << "<>&\"\t\n";
+        QTest::newRow("no word") << "XML_ XML_LTT XML_lt"
+                                 << "XML_ <T XML_lt";
+        QTest::newRow("a word held as written") << "XML_CODE0058ML_ENDL"
+                                                << "XML_ENDL";
+        // Far more than the thousand that a text is moved for at a time when it is replaced in place.
+        QTest::newRow("many words") << QString("XML_ENDLXML_NONE").repeated(5000) + "XML_LT"
+                                    << QString(5000, u'\n') + "<";
+    }
+    void restoresText()
+    {
+        QFETCH(QString, written);
+        QTEST(XmlString(written).restore(), "text");
+    }
+
+    void protectsManyCharacters()
+    {
+        const QString text = QString("\n<\"é").repeated(3000) + "XML_ENDL";
+        const QString written = QString("XML_ENDLXML_LTXML_QUOTEXML_ECUTE").repeated(3000) + "XML_CODE0058ML_ENDL";
+        QCOMPARE(XmlString(text).protect(), written);
+        QCOMPARE(XmlString(written).restore(), text);
+    }
+
+    /// Each value in every place where the document can hold it, written at each indentation.
+    void writesAsQtWrites_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << "";
+        QTest::newRow("plain") << "plain text";
+        QTest::newRow("markup") << "<a href=\"x\">&amp;</a> & < > \" '";
+        QTest::newRow("end of a section") << "]]> ]]]>> ]>] ]]";
+        QTest::newRow("line ends and tabs") << "\r\n \n\r \t \r";
+        QTest::newRow("control characters") << QString("\x01\x1b\x7f") + QChar(0) + QChar(0xfffe);
+        QTest::newRow("protected words") << "XML_LT XML_ENDLXML_NONE XML_CODE0041 XML_";
+        QTest::newRow("letters") << "éÉ ß ぜ 中文 \u00a0";
+        QTest::newRow("surrogate pair") << "😀 a 😀";
+        QTest::newRow("half a surrogate pair") << QString("a") + QChar(0xd800) + "b" + QChar(0xdc00);
+        QTest::newRow("a placeholder's form") << "@0123456789abcdef0# @@ ## @1#";
+        QTest::newRow("many references") << QString("&\"<\r\n\t]]>").repeated(2000);
+    }
+    void writesAsQtWrites()
+    {
+        QFETCH(QString, value);
+        XmlDocument document;
+        QVERIFY(document.setContent(QByteArray("<!DOCTYPE Resources [<!ATTLIST b d CDATA '&#38;\"&#10;'>]>"
+                                               "<Resources><!--c--><a/><b><![CDATA[]]><?p i?></b></Resources>")));
+        const auto inAll = [&](QDomElement element) {
+            element.setAttribute("v", value);
+            element.setAttribute("w", value + "&");
+            element.appendChild(document.createTextNode(value));
+            element.appendChild(document.createElement("c")).appendChild(document.createTextNode(value));
+            element.appendChild(document.createTextNode("<" + value));
+            element.appendChild(document.createCDATASection(value));
+            element.appendChild(document.createComment(value));
+        };
+        inAll(document.documentElement());
+        inAll(document.documentElement().firstChildElement("b"));
+        for (const int indentation : {-1, 0, 1, 4}) {
+            const QByteArray before = document.toByteArray(indentation);
+            QCOMPARE(Xml::toBytes(document, indentation), before);
+            QCOMPARE(Xml::toBytes(document, indentation, document.documentElement().firstChildElement("b")), before);
+            QCOMPARE(document.toByteArray(indentation), before);
+        }
+        const QDomDocument bare;
+        QCOMPARE(Xml::toBytes(bare, 1), bare.toByteArray(1));
+    }
+
+    /// Protected or not, any text is written as Qt writes it, and reads back as it was.
     void anyTextSurvivesAFile()
     {
-        const QStringList pieces{"XML_",   "XML_NONE",    "LT",          "TAB",       "CODE", "00",  "58",
-                                 "<",      "é",           " ",           "\r",        "\n",   "]]>", "\x01",
-                                 QChar(0), QChar(0xfffe), QChar(0xffff), QChar(0xa0), "😀"};
+        const QStringList pieces{"XML_",        "XML_NONE", "LT",        "TAB", "CODE", "00",     "58",
+                                 "<",           "&",        "\"",        "'",   ">",    "]]",     "é",
+                                 " ",           "\r",       "\n",        "\t",  "\x01", QChar(0), QChar(0xfffe),
+                                 QChar(0xffff), "@1#",      QChar(0xa0), "😀"};
         QRandomGenerator random(1);
         for (int run = 0; run < 3000; ++run) {
             QString text;
             for (int count = random.bounded(1, 7); count > 0; --count)
                 text += pieces[random.bounded(pieces.size())];
 
+            QDomDocument kept;
+            kept.appendChild(kept.createElement("Kept")).toElement().setAttribute("a", text);
+            kept.documentElement().appendChild(kept.createTextNode(text));
+            QCOMPARE(Xml::toBytes(kept, 1), kept.toByteArray(1));
+
             QDomDocument option;
             option.appendChild(XmlOption("NAME", text).DomElement(option));
-            QCOMPARE(XmlOption(parsed(option.toByteArray())).text(), text);
+            QCOMPARE(XmlOption(parsed(Xml::toBytes(option, 1))).text(), text);
 
             text += QChar(0xd800); // a path, unlike a setting, can hold half a surrogate pair
             QDomDocument record;
             record.appendChild(XmlFileRecord(FileRecord(text)).domElement(record));
-            QCOMPARE(XmlFileRecord(parsed(record.toByteArray())).file(), File(text));
+            QCOMPARE(XmlFileRecord(parsed(Xml::toBytes(record, 1))).file(), File(text));
         }
     }
 
@@ -337,6 +427,103 @@ private slots:
         QCOMPARE(document.setContent(text), parses);
         if (!parses)
             QCOMPARE(document.error().message(), "The attributes of its records would make it too large.");
+    }
+
+    /// A default counts no less than the program writes back, whatever it holds and wherever it is written: padded so
+    /// that what the defaults add, written out, is one byte beyond the bound, the document is refused. Where a value is
+    /// counted exactly, one byte more of padding lets it in.
+    void countsDefaultsAsTheyAreWritten_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("exact");
+
+        QString everyCharacter;
+        for (char32_t code = 0x20; code < 0x30000; code += code < 0x10000 ? 1 : 97) {
+            if (code != '<' && code != '&' && code != '>' && code != '\'' && (code < 0xd800 || code > 0xdfff) &&
+                code != 0xfffe && code != 0xffff)
+                everyCharacter += QString::fromUcs4(&code, 1);
+        }
+        const QList<std::pair<const char*, QByteArray>> values{
+            {"plain", "value"},
+            {"quotes", "\""},
+            {"markup", "&amp;&lt;&#60;&#34;"},
+            {"character references of line ends and tabs", "&#9;&#10;&#13;&#xD;"},
+            {"letters beyond ASCII", "é É ß 中 😀"},
+            {"every character", everyCharacter.toUtf8()},
+            {"the program's words", "XML_LT XML_NONE XML_CODE0041 XMXML_"},
+            {"ends of a section", "]]> ]]]>>"},
+            {"line ends and tabs as they are", "\t\n\r\n\r"},
+        };
+        const QList<std::pair<const char*, const char*>> places{
+            {"b", "a"}, {"record", "file"}, {"record", "x"}, {"property", "value"}, {"Option", "Comments"}};
+        for (const auto& [element, attribute] : places) {
+            for (const auto& [name, value] : values) {
+                const bool exact = QByteArray(element) == "b" && !value.contains('>') && !value.contains('\t') &&
+                                   !value.contains('\n');
+                QTest::addRow("%s on %s %s", name, element, attribute)
+                    << QByteArray(element) << QByteArray(attribute) << value.repeated(4000 / value.size() + 1) << exact;
+            }
+        }
+    }
+    void countsDefaultsAsTheyAreWritten()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, attribute);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, exact);
+
+        // Where the program writes each of these elements back.
+        const QByteArray tag = "<" + element + "/>";
+        const QByteArray one = element == "record" ? "<ImageList><Image>" + tag + "</Image></ImageList>"
+                               : element == "property"
+                                   ? "<ImageList><Image><record>" + tag + "</record></Image></ImageList>"
+                               : element == "Option" ? "<Options>" + tag + "</Options>"
+                                                     : tag;
+        const auto text = [&](bool declared, int count, qsizetype padding) {
+            // A property is written only when it has a name too.
+            const QByteArray declaration = "<!ATTLIST " + element + (element == "property" ? " name CDATA 'n' " : " ") +
+                                           attribute + " CDATA '" + value + "'>";
+            return (declared ? "<!DOCTYPE Resources [" + declaration + "]>" : QByteArray()) + "<Resources>" +
+                   (padding > 0 ? "<!--" + QByteArray(padding - 7, 'x') + "-->" : QByteArray()) + one.repeated(count) +
+                   "</Resources>";
+        };
+        // What the program writes of the elements, as the reader of each writes it back.
+        const auto written = [&](const QByteArray& bytes) {
+            QDomDocument read;
+            if (!read.setContent(bytes))
+                return qsizetype(-1);
+            QDomDocument document;
+            document.appendChild(document.createElement("Resources"));
+            for (QDomElement child = read.documentElement().firstChildElement(); !child.isNull();
+                 child = child.nextSiblingElement()) {
+                QDomElement copy = document.importNode(child, true).toElement();
+                if (element == "Option")
+                    copy.replaceChild(XmlOption(child.firstChildElement()).DomElement(document), copy.firstChild());
+                if (element == "record" || element == "property") {
+                    QDomElement image = copy.firstChildElement();
+                    image.replaceChild(XmlFileRecord(image.firstChildElement()).domElement(document),
+                                       image.firstChild());
+                }
+                document.documentElement().appendChild(copy);
+            }
+            return qsizetype(Xml::toBytes(document, 1).size());
+        };
+        const auto added = [&](int count) { return written(text(true, count, 0)) - written(text(false, count, 0)); };
+
+        const qsizetype each = added(1);
+        const qsizetype fixed = text(true, 0, 0).size() + XmlDocument::DefaultsAllowance;
+        QVERIFY(each > one.size());
+        int count = int(fixed / (each - one.size())) + 1;
+        while (added(count) - text(true, count, 0).size() - fixed + text(true, 0, 0).size() < 8)
+            ++count;
+        // Padding that makes the bound one byte less than what the defaults add.
+        const qsizetype padding = added(count) - 1 - fixed - count * one.size();
+        XmlDocument document;
+        QVERIFY(!document.setContent(text(true, count, padding)));
+        if (exact)
+            QVERIFY(document.setContent(text(true, count, padding + 1)));
     }
 
     void refusesDeclaredEntities_data()
