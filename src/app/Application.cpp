@@ -183,7 +183,14 @@ void Application::_open()
     // Another instance may have stored versions of it since; the record on screen is stored only once one is chosen.
     _takeInStored(_shown());
     if (!recordList_->contains(file, 0)) {
-        open(ImageRecord(file, 0));
+        if (!recordList_->isTaken(file, 0)) {
+            open(ImageRecord(file, 0));
+            return;
+        }
+        // A version 0 that was removed, here or by another instance, may still be held by another, whose next save
+        // would take the place of the one made here: the image gets a new data set of its own, as with a duplicate.
+        _storeShown();
+        open(ImageRecord(file, recordList_->addNew(ImageRecord(file)).version()));
         return;
     }
 

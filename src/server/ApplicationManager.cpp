@@ -45,7 +45,7 @@ int replyTimeout()
     return delay > 0 ? delay : DefaultReplyTimeout;
 }
 
-/// How long a start that makes another instance quit waits for that one's end, from its request on.
+/// How long a start that makes another instance quit waits for that one's end, from its first connection on.
 int predecessorTimeout()
 {
     return WritesOfAPredecessor * FileLock::longestWait() + replyTimeout();

@@ -74,7 +74,7 @@ public slots:
     /// Asks whether this instance may run. Accepted or Denied follows within about SERVER_TIMEOUT_DELAY, whatever is
     /// at the address. Where the request makes another instance quit, the answer comes when that one has gone, or once
     /// it has had the time that writing its files may take: three waits for the lock and SERVER_TIMEOUT_DELAY, from
-    /// the request on, however many notices come meanwhile.
+    /// the first connection to the server on, however many notices come meanwhile.
     void initialize(const CommandLineArguments& args = CommandLineArguments());
 
 signals:

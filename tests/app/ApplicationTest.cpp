@@ -746,6 +746,36 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
+    /// Another instance holds version 0 of a.png, with unsaved work, when a.png leaves the file. Opened here again,
+    /// the image gets a data set that the other's save does not take the place of.
+    void anImageOpenedAfterItsRemovalKeepsApartFromAnothersData_data()
+    {
+        QTest::addColumn<QString>("remover");
+        QTest::newRow("removed here") << "here";
+        QTest::newRow("removed by another") << "another";
+    }
+    void anImageOpenedAfterItsRemovalKeepsApartFromAnothersData()
+    {
+        QFETCH(QString, remover);
+        start({"a.png 0 1", "b.png 0 1"}, {"b.png"});
+        ImageRecordList other;
+        other.add(recordsFrom({"a.png 0 7"}).front());
+        ImageRecordList elsewhere;
+        ImageRecordList& removing = remover == "here" ? *application_->recordList() : elsewhere;
+        removing.remove(homeFile("a.png"), 0);
+        QVERIFY(removing.write());
+
+        willPick(homeFile("a.png"));
+        application_->openAction()->trigger();
+        addMarker();
+        application_->saveAction()->trigger();
+        QVERIFY(other.write());
+        application_->saveAction()->trigger();
+        QStringList stored = onDisk();
+        stored.sort();
+        QCOMPARE(stored, QStringList({"a.png 0 7", "a.png 1 1", "b.png 0 1"}));
+    }
+
     void aNewEmptyDataSetIsEmpty_data()
     {
         QTest::addColumn<bool>("ownUnsaved");

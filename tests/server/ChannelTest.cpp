@@ -797,7 +797,9 @@ private slots:
             QCOMPARE_LT(waited, bound);
             QCOMPARE(written, QString());
         } else {
+            // The wait ends at its bound, however many notices come; the margin is for a loaded machine.
             QCOMPARE_GE(waited, bound);
+            QCOMPARE_LT(waited, 10 * bound);
             QCOMPARE(written, "ApplicationManager - " + line + " This one goes on without waiting for it.\n");
         }
     }

@@ -32,6 +32,14 @@ bool differ(const ImageRecord& first, const ImageRecord& second)
            first.file().time() != second.file().time();
 }
 
+/// The DB_SIZE that the file's settings give, as the configuration of another instance writes them; 0 without one.
+int settingsMaxSize(const QDomDocument& document)
+{
+    Options stored;
+    XmlOptions::read(document, stored);
+    return stored.contains(Setting::DB_SIZE) ? stored.get<int>(Setting::DB_SIZE) : 0;
+}
+
 Result readFailure(const QString& cause)
 {
     Debug::line(1, "ImageRecordList::read - ", cause);
@@ -180,7 +188,7 @@ Result ImageRecordList::refresh(const ImageRecord& shown)
         last_ = Stored{element, {}, {}};
         last_.records = _readRecords(element, &last_.children);
     }
-    _takeIn(last_.records, shown);
+    _takeIn(last_.records, shown, settingsMaxSize(document));
     return Result::success();
 }
 
@@ -340,7 +348,7 @@ Result ImageRecordList::_writeShared()
         if (inFile.element.isNull())
             merge.records = records_;
         else
-            merge = _mergedWith(inFile.records, ImageRecord());
+            merge = _mergedWith(inFile.records, ImageRecord(), settingsMaxSize(document));
         for (const ImageRecord& record : inFile.records)
             inFileKeys.insert(keyOf(record));
         written.records = _truncatedList(merge.records);
@@ -410,7 +418,8 @@ Result ImageRecordList::_writeShared()
 /// The one rule for a path and version that this instance and the file may both have had something done to since this
 /// instance last read or wrote the file. Each keeps the work of both instances wherever one can:
 /// - Unchanged here: the file's record, with what another changed in it. Removed there, it stays removed; trimmed there
-///   (it may have been only among the oldest beyond DB_SIZE), it stays, and the size limit of this write decides.
+///   (it may have been only among the oldest beyond the DB_SIZE of this instance or of the file's settings), it stays,
+///   and the size limit of this write decides.
 /// - Changed here: this instance's, whatever another did. Of two changes the later save wins, and a change is not
 ///   lost to a removal.
 /// - Shown, and not stored yet: kept as it is, until the window's record is stored and written.
@@ -478,11 +487,16 @@ ImageRecordList::There ImageRecordList::_there(const Key& key, const ImageRecord
 }
 
 /// What the file is to hold: its present records, with this instance's changes made to them.
-ImageRecordList::Merge ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept) const
+ImageRecordList::Merge ImageRecordList::_mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept,
+                                                    int storedMaxSize) const
 {
     RecordMap others;
     std::set<Key> taken = retired_;
-    Trim trim{maxSize_ > 0 && inFile.size() >= maxSize_, std::numeric_limits<time_t>::max()};
+    // The writer may have trimmed to this instance's limit, or to the one in the file's settings: to the smaller.
+    int limit = maxSize_;
+    if (storedMaxSize > 0 && (limit < 1 || storedMaxSize < limit))
+        limit = storedMaxSize;
+    Trim trim{limit > 0 && inFile.size() >= limit, std::numeric_limits<time_t>::max()};
     for (const ImageRecord& record : inFile) {
         others.emplace(keyOf(record), record);
         taken.insert(keyOf(record));
@@ -544,9 +558,9 @@ ImageRecordList::Merge ImageRecordList::_mergedWith(const ImageRecord::List& inF
 }
 
 /// Makes the records in memory those that a write would give the file, without writing it.
-void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const ImageRecord& kept)
+void ImageRecordList::_takeIn(const ImageRecord::List& inFile, const ImageRecord& kept, int storedMaxSize)
 {
-    const Merge merge = _mergedWith(inFile, kept);
+    const Merge merge = _mergedWith(inFile, kept, storedMaxSize);
     const auto movedKey = [&merge](Key key) {
         if (const auto move = merge.moves.find(key); move != merge.moves.end())
             key.second = move->second;

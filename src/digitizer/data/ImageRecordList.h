@@ -120,7 +120,7 @@ private:
         Unchanged, ///< holds it as this instance knows it
         Changed,   ///< holds other work in it
         Removed,   ///< holds it no longer
-        Trimmed,   ///< holds it no longer, maybe because it was among the oldest beyond another's DB_SIZE
+        Trimmed,   ///< holds it no longer, maybe because it was among the oldest beyond a DB_SIZE
         Made,      ///< holds one that this instance never had from it: another made it, or pointed a record at it
     };
     /// Which record the file and the memory are to hold.
@@ -133,7 +133,8 @@ private:
     static Outcome _decide(Here here, There there);
 
     /// Whether the file's writer may have dropped a record for DB_SIZE: such a write leaves at least DB_SIZE records,
-    /// none older than those it drops.
+    /// none older than those it drops. The writer's DB_SIZE may be this instance's, or the one that the file's settings
+    /// give when another instance's configuration has changed it; a removal leaves fewer, or drops a newer record.
     struct Trim
     {
         bool isFull = false;
@@ -156,8 +157,9 @@ private:
     void _readShared(const QDomElement& element);
     Result _writeShared();
     /// @param kept the record on screen, which is kept as it is in memory
-    Merge _mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept) const;
-    void _takeIn(const ImageRecord::List& inFile, const ImageRecord& kept);
+    /// @param storedMaxSize the DB_SIZE of the file's settings, 0 where they give none
+    Merge _mergedWith(const ImageRecord::List& inFile, const ImageRecord& kept, int storedMaxSize) const;
+    void _takeIn(const ImageRecord::List& inFile, const ImageRecord& kept, int storedMaxSize);
     /// Forgets of those made here the ones that are no longer held.
     void _pruneMadeHere();
     void _announce(const Moves& moves);

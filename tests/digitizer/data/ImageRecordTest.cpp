@@ -240,6 +240,37 @@ private slots:
         QTEST(storedInFile(), "stored");
     }
 
+    /// A look at the file, as before another image is shown, keeps what another instance's DB_SIZE may only have
+    /// trimmed: Open Recent shows its data again.
+    void aLookKeepsWhatAnotherTrimmed_data()
+    {
+        QTest::addColumn<int>("mine");
+        QTest::newRow("the same limit") << 2;
+        QTest::newRow("a larger limit") << 3;
+        QTest::newRow("none") << 0;
+    }
+    void aLookKeepsWhatAnotherTrimmed()
+    {
+        QFETCH(int, mine);
+        store({record("/a", 5, 100), record("/b", 2, 200)});
+        XmlOptions::get().set(Setting::DB_SIZE, mine);
+        ImageRecordList me;
+
+        // The other's configuration writes its limit in the file, and its save drops a, the oldest.
+        XmlOptions::get().set(Setting::DB_SIZE, 2);
+        QVERIFY(XmlOptions::write());
+        ImageRecordList other;
+        other.add(record("/d", 1, 250));
+        QVERIFY(other.write());
+        QVERIFY(!storedInFile().contains("a5"));
+
+        QVERIFY(me.refresh(me.add(File("/b"))));
+        QCOMPARE(me.add(File("/a")).collection().first().size(), 5);
+        QVERIFY(me.write());
+        XmlOptions::get().set(Setting::DB_SIZE, me.maxSize());
+        QVERIFY2(recordsInFile().contains("a5") == (mine != 2), qPrintable(storedInFile()));
+    }
+
     void instancesKeepTheVersionsThatEachMade_data()
     {
         QTest::addColumn<QString>("meeting");
@@ -318,39 +349,48 @@ private slots:
         const QString failed = "failed to write";
         const QString same = "made the same version";
         const QString onto = "renamed onto it";
+        // The other's limit is smaller than this one's, which is none: its configuration wrote it in the file. The last
+        // save keeps what its limit allows.
+        const QString smaller = "trimmed to a smaller limit";
         row(unchanged, "changed", "a5 b2");
         row(unchanged, "removed", "b2");
         row(unchanged, "trimmed", "a1 d1");
+        row(unchanged, smaller, "a1 b2 d1", "a1 d1");
         row(unchanged, same, "a1 a4v1 b2");
         row(unchanged, onto, "a1 a2v1");
         // Of two changes, the later save wins.
         row("changed", "changed", "a3 b2", "a5 b2");
         row("changed", "removed", "a3 b2");
         row("changed", "trimmed", "a3 d1");
+        row("changed", smaller, "a3 b2 d1", "a3 d1");
         row("changed", same, "a3 a4v1 b2");
         row("changed", onto, "a3 a2v1");
         // An empty data set made as a new one, and the first to be saved keeps its number.
         row(made, "changed", "a5 a0v1 b2");
         row(made, "removed", "a0v1 b2");
         row(made, "trimmed", "a0v1 d1");
+        row(made, smaller, "a1 a0v1 b2 d1", "a0v1 d1");
         row(made, same, "a1 a4v1 a0v2 b2", "a1 a0v1 a4v2 b2");
         row(made, onto, "a1 a2v1 a0v2", "a1 a0v1 a2v2");
         // This instance removes a, saves, and makes a new data set of it with 9 markers.
         row("removed", "changed", "a5 a9v1 b2");
         row("removed", "removed", "a9v1 b2");
         row("removed", "trimmed", "a9v1 d1");
+        row("removed", smaller, "a9v1 b2 d1", "a9v1 d1");
         row("removed", same, "a4v1 a9v2 b2", "a9v1 a4v2 b2");
         row("removed", onto, "a2v1 a9v2", "a9v1 a2v2");
         // This instance points its record of a at c; the other points its record of b at the same image.
         row("renamed", "changed", "a5 b2 c1");
         row("renamed", "removed", "b2 c1");
         row("renamed", "trimmed", "c1 d1");
+        row("renamed", smaller, "b2 c1 d1", "c1 d1");
         row("renamed", same, "a4v1 b2 c1");
         row("renamed", onto, "c2 c1v1", "c1 c2v1");
         // This instance changes a, and its save fails.
         row(failed, "changed", "a3 b2", "a5 b2");
         row(failed, "removed", "a3 b2");
         row(failed, "trimmed", "a3 d1");
+        row(failed, smaller, "a3 b2 d1", "a3 d1");
         row(failed, same, "a3 a4v1 b2");
         row(failed, onto, "a3 a2v1");
     }
@@ -363,6 +403,10 @@ private slots:
         XmlOptions::get().set(Setting::DB_SIZE, there == "trimmed" ? 2 : 0);
         store({record("/a", 1, 100), record("/b", 2, 200)});
         ImageRecordList mine;
+        if (there == "trimmed to a smaller limit") {
+            XmlOptions::get().set(Setting::DB_SIZE, 2);
+            QVERIFY(XmlOptions::write());
+        }
         ImageRecordList theirs;
 
         if (here == "showed unchanged") {
@@ -387,7 +431,7 @@ private slots:
             theirs.add(record("/a", 5, 400));
         else if (there == "removed")
             theirs.remove(File("/a"), 0);
-        else if (there == "trimmed")
+        else if (there.startsWith("trimmed"))
             theirs.add(record("/d", 1, 400));
         else if (there == "made the same version")
             theirs.addNew(record("/a", 4, 400));
@@ -399,6 +443,7 @@ private slots:
             theirsFirst ? QList{&theirs, &mine, &theirs, &mine} : QList{&mine, &theirs, &mine, &theirs};
         for (ImageRecordList* database : writers)
             QVERIFY(database->write());
+        XmlOptions::get().set(Setting::DB_SIZE, mine.maxSize());
         QFETCH(QString, stored);
         QStringList expected = stored.split(' ');
         expected.sort();
