@@ -45,9 +45,17 @@ bool mayHoldEscapes(const QByteArray& bytes)
         }
         return false;
     };
-    return text.find('&') != std::string_view::npos || text.find('\'') != std::string_view::npos ||
-           text.find('\0') != std::string_view::npos || found('!', "<!", 1) || found('?', "<?", 1) ||
-           found(']', "]]>", 0);
+    // An apostrophe in a name or a text, such as that of an image's path, opens no value.
+    const auto opensValue = [&text] {
+        for (size_t at = text.find('\''); at != std::string_view::npos; at = text.find('\'', at + 1)) {
+            const size_t before = text.find_last_not_of(" \t\r\n", at - std::min<size_t>(at, 1));
+            if (at > 0 && before != std::string_view::npos && text[before] == '=')
+                return true;
+        }
+        return false;
+    };
+    return text.find('&') != std::string_view::npos || text.find('\0') != std::string_view::npos ||
+           found('!', "<!", 1) || found('?', "<?", 1) || found(']', "]]>", 0) || opensValue();
 }
 
 Content parse(const QByteArray& bytes)

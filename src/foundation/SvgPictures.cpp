@@ -449,11 +449,15 @@ std::optional<QList<Edit>> editsOf(const QXmlStreamReader& xml, const StartTag& 
     QList<Edit> edits;
     bool isDrawn = false;
     leftOut = false;
+    bool isNamed = false;
     for (const QString& attribute : ReferenceAttributes) {
         if (!xml.attributes().hasAttribute(attribute))
             continue;
+        // Where the element names a picture by the first, no renderer reads the second, which costs nothing then.
         const Picture picture =
-            referenced(xml.attributes().value(attribute).trimmed().toString(), directory, depth, budget);
+            isNamed ? Picture{Outcome::LeftOut}
+                    : referenced(xml.attributes().value(attribute).trimmed().toString(), directory, depth, budget);
+        isNamed = true;
         if (picture.outcome == Outcome::TooCostly)
             return {};
         if (picture.outcome == Outcome::Kept) {

@@ -447,6 +447,9 @@ private slots:
             << QStringList{"plot.svgz", "square.png"} << QByteArrayList{svgNaming("square.png"), square} << true;
         QTest::newRow("an SVG that draws itself")
             << QStringList{"plot.svg"} << QByteArrayList{svgNaming("plot.svg")} << true;
+        QTest::newRow("one picture by both names")
+            << QStringList{"plot.svg", "square.png"}
+            << QByteArrayList{svgWith(R"(xlink:href="square.png" href="square.png")"), square} << true;
         QTest::newRow("one picture twice")
             << QStringList{"plot.svg", "square.png"} << QByteArrayList{twice, square} << false;
         QTest::newRow("one picture twice, compressed")
