@@ -505,23 +505,35 @@ private slots:
         Link link;
         link.countReadsAs(false);
 
-        // The end tag closes what the message may have left open.
-        const QByteArray last = "</_t>" + messageOf({Command(ApplicationId("last"), Command::Alive)});
-        link.socket.write(message + last);
-        QTRY_VERIFY(!link.received.isEmpty() && link.received.back().id().name() == "last");
+        // The channel ends a message at each end tag, whatever it is in. Each is sent with a message after it
+        // that tells where its commands end, and the last end tag closes what the message may have left open.
+        QList<Command> hostile;
+        const QByteArray marker = "</_t>";
+        qint64 written = 0;
+        qsizetype messages = 0;
+        for (qsizetype from = 0; from <= message.size(); ++messages) {
+            const qsizetype end = message.indexOf(marker, from);
+            const qsizetype next = end < 0 ? message.size() + 1 : end + marker.size();
+            const QString probe = "after " + QString::number(messages);
+            const QByteArray bytes = (end < 0 ? message.mid(from) + marker : message.mid(from, next - from)) +
+                                     messageOf({Command(ApplicationId(probe), Command::Alive)});
+            link.socket.write(bytes);
+            written += bytes.size();
+            QTRY_VERIFY(!link.received.isEmpty() && link.received.back().id().name() == probe);
+            const QList<Command> handed =
+                link.received.mid(hostile.size() + messages, link.received.size() - 1 - hostile.size() - messages);
+            QVERIFY2(handed.size() <= Client::MaximumElementsPerRead, qPrintable(QString::number(handed.size())));
+            hostile += handed;
+            from = next;
+        }
 
-        const QList<Command> hostile = link.received.first(link.received.size() - 1);
-        const qsizetype messages = (message + "</_t>").count("</_t>");
-        QVERIFY2(hostile.size() <= messages * Client::MaximumElementsPerRead,
-                 qPrintable(QString::number(hostile.size())));
         for (const Command& command : hostile)
             QVERIFY(command.arguments().size() <= Client::MaximumElementsPerCommand);
         if (handedOn >= 0)
             QCOMPARE(hostile.size(), handedOn);
 
-        const qint64 written = message.size() + last.size();
         QVERIFY2(link.client->scannedBytes() <= 2 * written, qPrintable(QString::number(link.client->scannedBytes())));
-        QVERIFY2(link.client->parsedBytes() <= written + 5 * messages,
+        QVERIFY2(link.client->parsedBytes() <= written + marker.size() * messages,
                  qPrintable(QString::number(link.client->parsedBytes())));
     }
 
