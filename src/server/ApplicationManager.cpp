@@ -276,6 +276,11 @@ void ApplicationManager::_startTimer()
 
 void ApplicationManager::_connected()
 {
+    // Another account may run the server, and each name that it sends and this instance does not know would be a
+    // line of the trace, shown by default.
+    const bool isOwnServer = PeerAccount::of(*client_->socket()).isOwn();
+    client_->setTraceAllowance(isOwnServer ? nullptr : &serverTraceAllowance_);
+
     // The server gets its whole time, however long this process took to reach its event loop.
     if (!connectionAge_.isValid())
         _startTimer();

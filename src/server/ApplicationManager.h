@@ -136,6 +136,9 @@ private:
     int reconnectPause_ = 0;
     /// Invalid until the first connection is made.
     QElapsedTimer connectionAge_;
+    /// What the traces of servers that are not known to be the user's may still write while this instance runs,
+    /// however often it connects anew.
+    qint64 serverTraceAllowance_ = Client::MaximumTraceSize;
     /// The instance that this start has told to quit is still there, and may be writing its files. The answer waits
     /// for its end, and the reply time-out is then as long as that may take.
     bool awaitsPredecessor_ = false;

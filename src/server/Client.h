@@ -53,6 +53,9 @@ public:
     void shareTraceAllowance(qint64* allowance);
     /// What the traces of such a connection may still write, for a Debug::Allowance; null for the user's own.
     qint64* traceAllowance() const { return traceAllowance_; }
+    /// Lets the input trace within an allowance, which must outlive this, or in full for null, and bounds nothing
+    /// else: for an instance's connection to its server, which it obeys whoever runs it.
+    void setTraceAllowance(qint64* allowance) { traceAllowance_ = allowance; }
 
     /// Writes the command now, or as soon as the socket is connected. Always true.
     bool sendCommand(const ServerCommand& command);

@@ -31,6 +31,17 @@ namespace {
 /// sending a command and hanging up at once would pass every check.
 constexpr unsigned Nobody = std::numeric_limits<unsigned>::max();
 
+/// The state of an open connection, as the system numbers it.
+constexpr unsigned Established = 1;
+
+/// True where the system's word on a socket's owner holds: for a socket that a process holds, which has an inode, and
+/// for a connection that a listening socket keeps until its process accepts it, which has none yet and the listener's
+/// owner. A socket that was closed has neither.
+bool isOwned(unsigned long inode, unsigned state)
+{
+    return inode != 0 || state == Established;
+}
+
 /// The system's tables are read in pieces, and can leave out a row while other connections come and go.
 constexpr int LookUpAttempts = 3;
 
@@ -79,7 +90,7 @@ struct SocketRow
 /// The TCP sockets of this machine. Empty on a system that has no such tables.
 QList<SocketRow> readSocketTables()
 {
-    enum Column { Local = 1, Remote = 2, UserId = 7, Inode = 9 };
+    enum Column { Local = 1, Remote = 2, State = 3, UserId = 7, Inode = 9 };
 
     QList<SocketRow> rows;
     for (const char* path : {"/proc/net/tcp", "/proc/net/tcp6"}) {
@@ -91,7 +102,7 @@ QList<SocketRow> readSocketTables()
             const QByteArrayList fields = line.simplified().split(' ');
             if (fields.size() <= Inode)
                 continue;
-            const bool isOpen = fields[Inode] != "0";
+            const bool isOpen = isOwned(fields[Inode].toULong(), fields[State].toUInt(nullptr, Hexadecimal));
             rows.append({Endpoint(fields[Local]), Endpoint(fields[Remote]), isOpen ? fields[UserId].toUInt() : Nobody});
         }
     }
@@ -234,7 +245,7 @@ Finding ask(const SocketQuestion& question, unsigned& owner)
         const auto* answer = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
         if (!question.isAnsweredBy(*answer))
             return Finding::Missing;
-        owner = answer->idiag_inode != 0 ? answer->idiag_uid : Nobody;
+        owner = isOwned(answer->idiag_inode, answer->idiag_state) ? answer->idiag_uid : Nobody;
         return Finding::Found;
     }
     return Finding::Unanswered;
@@ -278,11 +289,16 @@ PeerAccount::PeerAccount(unsigned userId) : userId_(userId), isOwn_(userId == ::
 
 PeerAccount PeerAccount::of(const QTcpSocket& socket, const QTcpSocket& ownSocket)
 {
+    if (!socket.peerAddress().isNull() && isConnectedTo(socket, ownSocket) && isConnectedTo(ownSocket, socket))
+        return PeerAccount(::geteuid());
+    return of(socket);
+}
+
+PeerAccount PeerAccount::of(const QTcpSocket& socket)
+{
     // A connection that was reset before it was accepted has no addresses left.
     if (socket.peerAddress().isNull())
         return PeerAccount(Nobody);
-    if (isConnectedTo(socket, ownSocket) && isConnectedTo(ownSocket, socket))
-        return PeerAccount(::geteuid());
     if (!isOnThisMachine(socket.peerAddress())) {
         PeerAccount elsewhere;
         elsewhere.isElsewhere_ = true;

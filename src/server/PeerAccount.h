@@ -13,11 +13,14 @@ public:
     /// An account that cannot be told.
     PeerAccount() = default;
 
-    /// Asks the system about a connection that a listening socket of this process has just accepted. It cannot tell
+    /// Asks the system about the other end of a connection of this process: one that a listening socket has just
+    /// accepted, or one that it has made, whose other end is then the socket that the server accepted. It cannot tell
     /// on a system other than Linux. A peer on another machine has no account here.
     ///
-    /// It is spared when the other end is this process's own socket. Where the kernel cannot be asked about the one
-    /// socket, the system's tables are read whole, which takes tens of milliseconds.
+    /// Where the kernel cannot be asked about the one socket, the system's tables are read whole, which takes tens of
+    /// milliseconds.
+    static PeerAccount of(const QTcpSocket& socket);
+    /// The same, spared when the other end is this process's own socket.
     static PeerAccount of(const QTcpSocket& socket, const QTcpSocket& ownSocket);
 
     /// False when both accounts can be told, and differ, and for a peer on another machine, whatever the other.

@@ -1099,6 +1099,57 @@ private slots:
         QVERIFY(!closing.contains(name));
     }
 
+    /// An instance obeys its server, also one that another account runs. The names that such a server sends add little
+    /// to the output, however often the instance connects to it anew; those of the user's own are all written.
+    void aServerOfAnotherAccountWritesLittleOutput()
+    {
+        QByteArray attributes;
+        for (int number = 0; number < 100; ++number)
+            attributes += " z" + QByteArray::number(number) + "='1'";
+        const QByteArray message = "<_t>" + QByteArray("<c t='12'" + attributes + "/>").repeated(10) + "</_t>";
+        constexpr int Messages = 20;
+
+        // The system takes the owner of an accepted socket from the account that accepts it.
+        const uid_t user = ::geteuid();
+        for (const uid_t account : {user, uid_t(Crowd::FirstAccount)}) {
+            if (::seteuid(account) != 0)
+                QSKIP("only root can act as another account");
+            QTcpServer server;
+            const bool listens = server.listen(QHostAddress::LocalHost, port_);
+            server.pauseAccepting();
+            QVERIFY(::seteuid(user) == 0 && listens);
+
+            Instance instance;
+            const QSignalSpy connected(instance._client()->socket(), &QTcpSocket::connected);
+            const QString output = outputOf([&] {
+                for (int connection = 0; connection < 2; ++connection) {
+                    QTRY_COMPARE(connected.size(), connection + 1);
+                    QVERIFY(::seteuid(account) == 0);
+                    const bool accepts = server.waitForNewConnection(Never);
+                    QVERIFY(::seteuid(user) == 0 && accepts);
+                    QTcpSocket* accepted = server.nextPendingConnection();
+                    server.pauseAccepting(); // which taking a connection ends
+                    accepted->write(message.repeated(Messages));
+                    if (connection == 0) {
+                        // Unread input would make the system reset the connection and drop what it holds.
+                        QVERIFY(accepted->waitForReadyRead(Never));
+                        accepted->readAll();
+                        accepted->disconnectFromHost();
+                        continue;
+                    }
+                    accepted->write(messageOf({Command(instance._id(), Command::Accepted)}));
+                    QTRY_COMPARE(instance.reports, QStringList{"Accepted"});
+                }
+            });
+            if (account == user) {
+                QCOMPARE(output.count('\n'), 2 * Messages * 10 * 100);
+            } else {
+                QVERIFY2(output.toUtf8().size() <= Client::MaximumTraceSize + 100, qPrintable(output.right(300)));
+                QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
+            }
+        }
+    }
+
     /// The user name and the display are easy to guess. What another account hears in answer to its commands about
     /// an identity is the same whether the user runs it or not, and it does not hear which identity the server has.
     void anotherAccountCannotTellWhatTheUserRuns()
