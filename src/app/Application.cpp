@@ -282,8 +282,12 @@ void Application::_showStored(const File& file, int version)
 
     // What the window shows is stored by now, or is to be dropped.
     const int followed = _followed(file, version, [this] { _takeInStored(ImageRecord()); });
+    // A version that was removed, here or by another instance, may still be held by another, whose next save would
+    // take the place of a record made under its number here: the image gets a new data set of its own instead.
+    const bool isRemoved = !recordList_->contains(file, followed) && recordList_->isTaken(file, followed);
     // A copy: the database can change while the window tells of an image that does not load.
-    mainWindow_->setImageRecord(ImageRecord(recordList_->add(file, followed)));
+    mainWindow_->setImageRecord(
+        ImageRecord(isRemoved ? recordList_->addNew(ImageRecord(file)) : recordList_->add(file, followed)));
 }
 
 int Application::_followed(const File& file, int version, const std::function<void()>& step)

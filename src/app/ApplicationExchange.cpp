@@ -142,13 +142,18 @@ void Application::_importAsChosen(const ImageRecord& imported)
     _save();
     // A write leaves the records in memory as they were, without what other instances have stored meanwhile.
     _takeInStored(ImageRecord());
-    if (dialog.mode() == Mode::AddNew) {
+    // Without a version 0 there is no newest version to replace, and the record becomes version 0, unless that
+    // version was removed, here or by another instance: another may still hold it, and its next save would take the
+    // place of the import, which becomes a new data set instead.
+    const File& file = imported.path();
+    const bool isNew =
+        dialog.mode() == Mode::AddNew || (!recordList_->contains(file, 0) && recordList_->isTaken(file, 0));
+    if (isNew) {
         const ImageRecord added = recordList_->addNew(imported);
         _showStored(added.path(), added.version());
         return;
     }
-    // Without a version 0 there is no newest version to replace, and the record becomes version 0.
-    _storeAndShow(imported, std::max(recordList_->firstFreeVersion(imported.path()) - 1, 0));
+    _storeAndShow(imported, std::max(recordList_->firstFreeVersion(file) - 1, 0));
 }
 
 void Application::_replaceShownData(ImageRecord imported)

@@ -746,34 +746,55 @@ private slots:
         QTEST(onDisk(), "stored");
     }
 
-    /// Another instance holds version 0 of a.png, with unsaved work, when a.png leaves the file. Opened here again,
-    /// the image gets a data set that the other's save does not take the place of.
-    void anImageOpenedAfterItsRemovalKeepsApartFromAnothersData_data()
+    /// Another instance holds version 0 of a.png, with unsaved work, when that version leaves the file. What this
+    /// instance makes of the image after that gets a data set that the other's save does not take the place of.
+    void whatIsMadeAfterARemovalKeepsApartFromAnothersData_data()
     {
-        QTest::addColumn<QString>("remover");
-        QTest::newRow("removed here") << "here";
-        QTest::newRow("removed by another") << "another";
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("byAnother");
+        QTest::addColumn<QString>("made");
+        QTest::newRow("open, removed here") << "open" << false << "a.png 2 1";
+        QTest::newRow("open, removed by another") << "open" << true << "a.png 2 1";
+        // The menu lists what this instance held when it last read the file.
+        QTest::newRow("recent, removed by another") << "recent" << true << "a.png 2 1";
+        QTest::newRow("reload, removed by another") << "reload" << true << "a.png 2 1";
+        QTest::newRow("import over the newest, removed here") << "import" << false << "a.png 2 10";
+        QTest::newRow("import over the newest, removed by another") << "import" << true << "a.png 2 10";
     }
-    void anImageOpenedAfterItsRemovalKeepsApartFromAnothersData()
+    void whatIsMadeAfterARemovalKeepsApartFromAnothersData()
     {
-        QFETCH(QString, remover);
-        start({"a.png 0 1", "b.png 0 1"}, {"b.png"});
+        QFETCH(QString, command);
+        QFETCH(bool, byAnother);
+        start({"a.png 0 1", "a.png 1 2", "b.png 0 1"}, {command == "reload" ? "a.png" : "b.png"});
         ImageRecordList other;
         other.add(recordsFrom({"a.png 0 7"}).front());
         ImageRecordList elsewhere;
-        ImageRecordList& removing = remover == "here" ? *application_->recordList() : elsewhere;
+        ImageRecordList& removing = byAnother ? elsewhere : *application_->recordList();
         removing.remove(homeFile("a.png"), 0);
         QVERIFY(removing.write());
 
-        willPick(homeFile("a.png"));
-        application_->openAction()->trigger();
+        if (command == "open") {
+            willPick(homeFile("a.png"));
+            application_->openAction()->trigger();
+        } else if (command == "recent") {
+            application_->open(ImageRecord(homeFile("a.png")));
+        } else if (command == "reload") {
+            willAnswer("Discard changes to 'a.png' ?", true);
+            application_->reloadAction()->trigger();
+        } else {
+            willPick(recordFile({"a.png 0 9"}));
+            willChoose<ImportImageDialog>("Replace existing", "Replace current|Replace existing|Import as");
+            application_->importAction()->trigger();
+        }
         addMarker();
         application_->saveAction()->trigger();
         QVERIFY(other.write());
         application_->saveAction()->trigger();
-        QStringList stored = onDisk();
+        QFETCH(QString, made);
+        QStringList stored{"a.png 0 7", "a.png 1 2", "b.png 0 1", made};
         stored.sort();
-        QCOMPARE(stored, QStringList({"a.png 0 7", "a.png 1 1", "b.png 0 1"}));
+        QCOMPARE(onDisk().join(", "), stored.join(", "));
+        QCOMPARE(shown(), made);
     }
 
     void aNewEmptyDataSetIsEmpty_data()
