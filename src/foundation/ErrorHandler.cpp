@@ -15,6 +15,17 @@ namespace {
 /// How the X11 platform begins both of its messages on a broken connection, after which it calls exit().
 constexpr QLatin1StringView DisplayLost{"The X11 connection broke"};
 
+/// The longest message that is written whole. Qt's can hold what a file gave, such as a picture as data that an SVG
+/// named and that no reader could decode.
+constexpr qsizetype LongestMessage = 4096;
+
+QString shortened(const QString& text)
+{
+    if (text.size() <= LongestMessage)
+        return text;
+    return text.first(LongestMessage) + QStringLiteral("… (%1 characters more)").arg(text.size() - LongestMessage);
+}
+
 } // namespace
 
 ErrorHandler::ErrorHandler()
@@ -51,7 +62,7 @@ void ErrorHandler::initialize()
 
 void ErrorHandler::Throw(QtMsgType type, const char* message)
 {
-    const QString text = QString::fromUtf8(message);
+    const QString text = shortened(QString::fromUtf8(message));
     Debug::line(1, "ErrorHandler::Throw - ", text);
 
     const auto report = [&text](const char* kind) {

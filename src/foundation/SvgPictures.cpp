@@ -27,10 +27,17 @@ namespace {
 /// An SVG that draws itself would be followed without end.
 constexpr int DeepestNesting = 4;
 
-/// A picture costs its pixels, and no less than one of 64 × 64: the renderer's work for each picture has its price
+/// A picture costs its pixels, and no less than one of 32 × 32: the renderer's work for each picture has its price
 /// too, and SVGs that name each other could have it draw millions of small ones. Looking a name up costs as much,
 /// whatever it finds, and so does what was read of it for nothing.
-constexpr qint64 SmallestPictureCost = 64 * 64 * 4;
+constexpr qint64 SmallestPictureCost = 32 * 32 * 4;
+
+/// What a byte of a picture given as data costs while it is drawn: its text and the copies that the renderer makes of
+/// it, as characters of two bytes, before it decodes them.
+constexpr qint64 GivenByteCost = 10;
+
+/// What a byte of a style sheet costs the renderer, whose rules take many times the size of their text.
+constexpr qint64 StyleByteCost = 100;
 
 /// The renderer takes the first, a later one may take the second.
 const std::array<QString, 2> ReferenceAttributes{QStringLiteral("xlink:href"), QStringLiteral("href")};
@@ -172,10 +179,14 @@ std::optional<QString> styleElementFor(const QString& name, Budget& budget)
 {
     // Taken in the working directory, whatever the SVG's is.
     const File file = QFileInfo(name).absoluteFilePath();
-    QByteArray css;
-    if (!file.exists() || !file.read(css))
+    if (!file.exists())
         return QString();
-    if (!budget.spend(css.size()))
+    if (QFileInfo(file).size() > budget.left / StyleByteCost)
+        return {};
+    QByteArray css;
+    if (!file.read(css))
+        return QString();
+    if (!budget.spend(css.size() * StyleByteCost))
         return {};
     return "<style type=\"text/css\"><![CDATA[" + QString::fromUtf8(css).replace("]]>", "]]]]><![CDATA[>") +
            "]]></style>";
@@ -374,7 +385,7 @@ Picture pictureIn(QByteArray bytes, const QByteArray& suffix, const QString& dir
             return {Outcome::LeftOut};
         bytes = converted.data();
     }
-    if (!budget.spend(bytes.size()))
+    if (!budget.spend(bytes.size() * GivenByteCost))
         return {Outcome::TooCostly};
     return {Outcome::Given, bytes};
 }
@@ -492,8 +503,9 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
         // The renderer reads compressed content without its file's name.
         base.clear();
     }
+    // The renderer inflates compressed text itself, at less cost than its copy here.
     if (!mayNameFiles(svg))
-        return svg;
+        return content;
 
     const std::optional<Text> text = Text::of(svg);
     if (!text)

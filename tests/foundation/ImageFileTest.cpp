@@ -78,6 +78,20 @@ QByteArray pictureIn(const QByteArray& format)
 }
 
 /// A red square of this side, as a PNG file.
+/// A PNG file with a chunk of its own of that size after its header, which readers pass over.
+QByteArray withPrivateChunk(const QByteArray& png, int size)
+{
+    const QByteArray body = "prVt" + QByteArray(size, 'x');
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(size), chunk.data());
+    chunk += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))),
+                          crc.data());
+    constexpr int headerEnd = 8 + 25; // the signature and the IHDR chunk
+    return png.first(headerEnd) + chunk + crc + png.sliced(headerEnd);
+}
+
 QByteArray redSquare(int side = 20)
 {
     QImage image(side, side, QImage::Format_RGB32);
@@ -452,6 +466,19 @@ private slots:
             << QByteArrayList{svgWith(R"(xlink:href="square.png" href="square.png")"), square} << true;
         QTest::newRow("one picture twice")
             << QStringList{"plot.svg", "square.png"} << QByteArrayList{twice, square} << false;
+        // Given as data, a file costs more than its size while it is drawn, whatever the picture's.
+        const QByteArray fat = withPrivateChunk(redSquare(2), 60000);
+        QTest::newRow("a small picture in a large file")
+            << QStringList{"plot.svg", "fat.png"} << QByteArrayList{svgNaming("fat.png"), fat} << true;
+        QTest::newRow("a small picture in a large file, twice")
+            << QStringList{"plot.svg", "fat.png"}
+            << QByteArrayList{svgWith(R"(xlink:href="fat.png"/><image xlink:href="fat.png")"), fat} << false;
+        QTest::newRow("one small picture many times")
+            << QStringList{"plot.svg", "dot.png"}
+            << QByteArrayList{svgWith(R"(xlink:href="dot.png")" +
+                                      QByteArray(R"(/><image width="2" height="2" xlink:href="dot.png")").repeated(99)),
+                              redSquare(1)}
+            << true;
         QTest::newRow("one picture twice, compressed")
             << QStringList{"plot.svgz", "square.png"} << QByteArrayList{twice, square} << false;
         QTest::newRow("two embedded pictures")
@@ -462,13 +489,13 @@ private slots:
         QTest::newRow("an SVG in it that names it twice")
             << QStringList{"plot.svg", "inner.svg", "square.png"}
             << QByteArrayList{svgNaming("inner.svg"), twice, square} << false;
-        // 90 small pictures in all: each costs as much as one of 64 × 64.
-        const QByteArray nineTimes = svgWith(
-            R"(xlink:href="NAME")" + QByteArray(R"(/><image width="20" height="20" xlink:href="NAME")").repeated(8));
+        // 306 small pictures in all: each costs at least as much as one of 32 × 32.
+        const QByteArray manyTimes = svgWith(
+            R"(xlink:href="NAME")" + QByteArray(R"(/><image width="20" height="20" xlink:href="NAME")").repeated(16));
         QTest::newRow("SVGs that name each other many times")
             << QStringList{"plot.svg", "inner.svg", "red.png"}
-            << QByteArrayList{QByteArray(nineTimes).replace("NAME", "inner.svg"),
-                              QByteArray(nineTimes).replace("NAME", "red.png"), redSquare()}
+            << QByteArrayList{QByteArray(manyTimes).replace("NAME", "inner.svg"),
+                              QByteArray(manyTimes).replace("NAME", "red.png"), redSquare()}
             << false;
         QTest::newRow("compressed text beyond the limit")
             << QStringList{"plot.svgz", "square.png"}

@@ -120,6 +120,18 @@ private slots:
         QCOMPARE(errors.finish(), "ErrorHandler::Throw - warning: odd\nErrorHandler::Throw - unknown: bad\n");
     }
 
+    /// A message of Qt's can hold what a file gave, such as a picture as data, and is written only in part then.
+    void writesALongMessageInPart()
+    {
+        OutputCapture errors(stderr);
+        const QByteArray data = "Could not create image from data:;base64," + QByteArray(1 << 20, 'A');
+        ErrorHandler::Throw(QtWarningMsg, data.constData());
+        const QString written = errors.finish();
+        QVERIFY2(written.size() < 5000, qPrintable(QString::number(written.size())));
+        QVERIFY(written.startsWith("ErrorHandler::Throw - warning: Could not create image from data:;base64,AAA"));
+        QVERIFY(written.endsWith(QString("… (%1 characters more)\n").arg(data.size() - 4096)));
+    }
+
     void abortsOnFatalMessage()
     {
         OutputCapture errors(stderr);
