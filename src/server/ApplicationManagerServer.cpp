@@ -252,6 +252,10 @@ void ApplicationManager::_decide(const ServerCommand& request, Client* sender)
         Debug::line(1, "ApplicationManager::_decide - the instance was told to quit, and takes no other identity.");
         return;
     }
+    if (!sender->account().isOwn() && id.name().size() + id.user().size() > Client::MaximumIdentitySize) {
+        Debug::line(1, "ApplicationManager::_decide - another account's identity is too long to register.");
+        return;
+    }
 
     const Registry::const_iterator entry = _register(id, sender);
     if (entry == registry_.cend())

@@ -33,6 +33,10 @@ public:
     /// reads only what they admit. However another account packs its messages, it then costs the server a bounded time
     /// at a time, linear in what it sends.
     static constexpr int MaximumElementsPerCommand = 256;
+    /// Of such a connection, an identity whose name and user together are longer than this is not registered: every
+    /// Identify of its account is answered with all that the account registered, and a short command would otherwise
+    /// have the server write megabytes.
+    static constexpr qsizetype MaximumIdentitySize = 1024;
 
     /// The socket is not owned, and must live as long as this is used.
     Client(QObject* parent, QTcpSocket* socket);

@@ -1083,7 +1083,7 @@ private slots:
         QVERIFY(output.endsWith("the rest of these traces is left out.\n"));
 
         // Nor do the notices of a connection's end, which name what it registered, at a level that shows them.
-        const QString name(10000, 'n');
+        const QString name(Client::MaximumIdentitySize / 2, 'n');
         const std::unique_ptr<Peer> watcher = strangerAt(port_);
         std::unique_ptr<Peer> stranger = strangerAt(port_);
         stranger->send(Command::Request, ApplicationId(name));
@@ -1186,6 +1186,30 @@ private slots:
         QTRY_COMPARE(watcher.instances().size(), 1);
         QCOMPARE(probe(), answer);
         QCOMPARE(watcher.news().filter("app"), QStringList());
+    }
+
+    /// Every Identify of another account is answered with all that it registered: a short command must not have the
+    /// server write megabytes.
+    void anotherAccountRegistersNoIdentityOfGreatLength()
+    {
+        Instance server({}, "server");
+        QTRY_COMPARE(server.reports, QStringList{"Accepted"});
+        const std::unique_ptr<Peer> stranger = strangerAt(port_);
+        if (!stranger)
+            QSKIP("only root can act as another account");
+        const QString tooLong(2 * Client::MaximumIdentitySize, u'>');
+        stranger->send(Command::Request, ApplicationId(tooLong, "a@1"));
+        QCOMPARE(stranger->news(), QStringList());
+        const QString isLong(Client::MaximumIdentitySize / 2, u'>');
+        stranger->send(Command::Request, ApplicationId(isLong, "a@1"));
+        QCOMPARE(stranger->news(), QStringList{"Accepted " + isLong});
+        QCOMPARE(stranger->instances(), QList({ApplicationId(isLong, "a@1")}));
+
+        // The user's own are not bounded.
+        Peer own(port_);
+        const ApplicationId long_(QString(4 * Client::MaximumIdentitySize, u'>'), "a@1");
+        own.send(Command::Request, long_);
+        QCOMPARE(own.news(), QStringList{"Accepted " + long_.name()});
     }
 
     /// Another account that registers the user's identity first has registered an identity of its own.
