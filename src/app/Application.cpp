@@ -169,6 +169,19 @@ bool Application::_processCommand(const Server::ServerCommand& command)
     return BaseApplication::_processCommand(command);
 }
 
+/// The version that "Open existing data" shows: the last of those from version 0 on, or where version 0 was removed,
+/// the newest.
+int Application::_existingVersion(const File& file) const
+{
+    if (const int last = recordList_->firstFreeVersion(file) - 1; last >= 0)
+        return last;
+    int newest = 0;
+    for (const ImageRecord& record : recordList_->records())
+        if (record.path() == file)
+            newest = std::max(newest, record.version());
+    return newest;
+}
+
 void Application::_open()
 {
     Debug::entry();
@@ -189,9 +202,12 @@ void Application::_open()
         }
         // A version 0 that was removed, here or by another instance, may still be held by another, whose next save
         // would take the place of the one made here: the image gets a new data set of its own, as with a duplicate.
-        _storeShown();
-        open(ImageRecord(file, recordList_->addNew(ImageRecord(file)).version()));
-        return;
+        // Where it has others, the user chooses, as where it has version 0, or each Open would make one more.
+        if (!recordList_->contains(file, -1)) {
+            _storeShown();
+            open(ImageRecord(file, recordList_->addNew(ImageRecord(file)).version()));
+            return;
+        }
     }
 
     Options& options = XmlOptions::get();
@@ -210,7 +226,7 @@ void Application::_open()
     // A new data set is made before the record on screen is saved: the save, and the reading again that follows, then
     // keep it apart from the data sets of other instances, and move it where they have taken its number meanwhile.
     const int version = dialog.mode() == DuplicateImageDialog::OpenExisting
-                            ? recordList_->firstFreeVersion(file) - 1
+                            ? _existingVersion(file)
                             : recordList_->addNew(ImageRecord(file)).version();
     open(ImageRecord(file, version));
 }

@@ -62,6 +62,7 @@ protected slots:
     bool _processCommand(const Server::ServerCommand& command) override;
 
     void _open();
+    int _existingVersion(const File& file) const;
     void _save();
     void _reload();
     void _exit();

@@ -775,6 +775,7 @@ private slots:
 
         if (command == "open") {
             willPick(homeFile("a.png"));
+            willChoose<DuplicateImageDialog>("Create a", "[Open existing]|Create a");
             application_->openAction()->trigger();
         } else if (command == "recent") {
             application_->open(ImageRecord(homeFile("a.png")));
@@ -795,6 +796,26 @@ private slots:
         stored.sort();
         QCOMPARE(onDisk().join(", "), stored.join(", "));
         QCOMPARE(shown(), made);
+    }
+
+    /// Once the image has a data set again, Open asks, as where it has version 0, instead of making one more each time.
+    void anImageWhoseVersion0WasRemovedIsOpenedAgainAsStored()
+    {
+        start({"a.png 0 1", "b.png 0 1"}, {"b.png"});
+        application_->recordList()->remove(homeFile("a.png"), 0);
+        QVERIFY(application_->recordList()->write());
+        willPick(homeFile("a.png"));
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "a.png 1 0");
+        addMarker();
+        application_->saveAction()->trigger();
+
+        willPick(homeFile("a.png"));
+        willChoose<DuplicateImageDialog>("", "[Open existing]|Create a");
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "a.png 1 1");
+        application_->saveAction()->trigger();
+        QCOMPARE(onDisk(), QStringList({"a.png 1 1", "b.png 0 1"}));
     }
 
     void aNewEmptyDataSetIsEmpty_data()
