@@ -4,8 +4,12 @@
 #include "foundation/SvgPictures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -56,8 +60,13 @@ QImage readImageFile(const File& file)
     // text instead, once they are known to be regular files that together cost no more than one image may.
     if (!device.seek(0) || device.size() > File::LargestRead)
         return {};
-    const std::optional<QByteArray> drawable =
-        svgWithPicturesInside(device.read(File::LargestRead), QFileInfo(file).absolutePath());
+    // The renderer reads the pictures from copies of this process's own, which live until it has drawn them.
+    // Where there is no folder for temporary files, they are given as data.
+    std::optional<QTemporaryDir> copies;
+    if (const QString temporary = QDir::tempPath(); !temporary.isEmpty())
+        copies.emplace(temporary + QStringLiteral("/dravinote-pictures-XXXXXX"));
+    const std::optional<QByteArray> drawable = svgWithPicturesInside(
+        device.read(File::LargestRead), QFileInfo(file).absolutePath(), copies ? &*copies : nullptr);
     if (!drawable)
         return {};
     // What is drawn is what was looked at: the file may have changed since.

@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -32,8 +35,10 @@ constexpr int DeepestNesting = 4;
 /// whatever it finds, and so does what was read of it for nothing.
 constexpr qint64 SmallestPictureCost = 32 * 32 * 4;
 
-/// What a byte of a picture given as data costs while it is drawn: its text and the copies that the renderer makes of
-/// it, as characters of two bytes, before it decodes them.
+/// What a byte of a picture costs while it is drawn. Given by the name of a copy, it is read once more for each
+/// reference. Given as data, where no copy can be made, its text and the copies that the renderer makes of it, as
+/// characters of two bytes, come before it is decoded.
+constexpr qint64 CopiedByteCost = 1;
 constexpr qint64 GivenByteCost = 10;
 
 /// What a byte of a style sheet costs the renderer, whose rules take many times the size of their text.
@@ -54,6 +59,10 @@ struct Picture
 {
     Outcome outcome;
     QByteArray data = {};
+    /// The format that the data has, which the name of its copy tells the renderer.
+    QByteArray format = {};
+    /// Where the data was copied to, for the renderer to read by that name; empty where it is given as data.
+    QString copy = {};
 };
 
 /// What is left of the bytes that one image may cost.
@@ -64,6 +73,32 @@ struct Budget
     /// again: SVGs that name each other many times would otherwise be read a number of times that grows as a power
     /// of their depth.
     std::map<std::pair<int, QString>, std::pair<Picture, qint64>> given = {};
+    /// A folder of this process's own, where the pictures are copied to, so that the renderer reads them by name as
+    /// it reads a file that the SVG names, at the cost of that; null where none could be made. Only these names may
+    /// be left for the renderer to open.
+    const QTemporaryDir* copies = nullptr;
+    QSet<QString> copied = {};
+
+    qint64 byteCost() const { return copies ? CopiedByteCost : GivenByteCost; }
+
+    /// The picture, copied into the folder where it can be, else given as data.
+    Picture copiedIfCan(Picture picture)
+    {
+        if (picture.outcome != Outcome::Given || !copies)
+            return picture;
+        const QString name =
+            copies->filePath(QString::number(copied.size()) + u'.' + QString::fromLatin1(picture.format));
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(picture.data) != picture.data.size() ||
+            !file.flush()) {
+            // Given as data after all, it costs what data costs.
+            file.remove();
+            return spend(picture.data.size() * (GivenByteCost - CopiedByteCost)) ? picture
+                                                                                 : Picture{Outcome::TooCostly};
+        }
+        copied.insert(name);
+        return {Outcome::Given, {}, picture.format, name};
+    }
 
     bool spend(qint64 bytes)
     {
@@ -154,7 +189,7 @@ bool mayNameFiles(const QByteArray& svg)
 
 /// True when neither an `image` element nor a style sheet names anything that the renderer would open, read from
 /// these bytes as the renderer reads them: where the reader stops, so does the renderer.
-bool opensNothing(const QByteArray& svg)
+bool opensNothing(const QByteArray& svg, const QSet<QString>& copies)
 {
     const std::unique_ptr<QXmlStreamReader> reader = readerAsTheRenderers(svg);
     QXmlStreamReader& xml = *reader;
@@ -166,7 +201,7 @@ bool opensNothing(const QByteArray& svg)
             continue;
         for (const QString& attribute : ReferenceAttributes) {
             const QStringView value = xml.attributes().value(attribute).trimmed();
-            if (!value.isEmpty() && !value.startsWith(u"data"))
+            if (!value.isEmpty() && !value.startsWith(u"data") && !copies.contains(value.toString()))
                 return false;
         }
     }
@@ -352,6 +387,7 @@ Picture pictureIn(QByteArray bytes, const QByteArray& suffix, const QString& dir
         bytes = *inside;
         format = "svg";
     }
+    format = canonicalFormat(format);
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -384,10 +420,11 @@ Picture pictureIn(QByteArray bytes, const QByteArray& suffix, const QString& dir
         if (!QImageWriter(&converted, "png").write(image))
             return {Outcome::LeftOut};
         bytes = converted.data();
+        format = "png";
     }
-    if (!budget.spend(bytes.size() * GivenByteCost))
+    if (!budget.spend(bytes.size() * budget.byteCost()))
         return {Outcome::TooCostly};
-    return {Outcome::Given, bytes};
+    return {Outcome::Given, bytes, format};
 }
 
 /// The name that the renderer's reader opens: the one given or, where that opens nothing, the first of it with a
@@ -436,8 +473,8 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
         const QByteArray bytes = QByteArray::fromBase64(value.sliced(base64 + 7).toLatin1());
         Picture picture = pictureIn(bytes, {}, {}, depth, budget);
         if (picture.outcome == Outcome::Given && picture.data == bytes)
-            picture.outcome = Outcome::Kept;
-        return picture;
+            return {Outcome::Kept};
+        return budget.copiedIfCan(std::move(picture));
     }
 
     const QString name =
@@ -446,7 +483,7 @@ Picture referenced(const QString& value, const QString& directory, int depth, Bu
     if (const auto known = budget.given.find(key); known != budget.given.end())
         return budget.spend(known->second.second) ? known->second.first : Picture{Outcome::TooCostly};
     const qint64 before = budget.left;
-    const Picture picture = pictureNamed(name, depth, budget);
+    const Picture picture = budget.copiedIfCan(pictureNamed(name, depth, budget));
     if (picture.outcome != Outcome::TooCostly)
         budget.given.emplace(key, std::pair(picture, before - budget.left));
     return picture;
@@ -475,8 +512,10 @@ std::optional<QList<Edit>> editsOf(const QXmlStreamReader& xml, const StartTag& 
             isDrawn = true;
             continue;
         }
-        const QString value =
-            picture.outcome == Outcome::Given ? "data:;base64," + QString::fromLatin1(picture.data.toBase64()) : "";
+        const QString value = picture.outcome != Outcome::Given ? QString()
+                              : !picture.copy.isEmpty()
+                                  ? picture.copy.toHtmlEscaped().replace(u'\'', QLatin1StringView("&apos;"))
+                                  : "data:;base64," + QString::fromLatin1(picture.data.toBase64());
         isDrawn = isDrawn || picture.outcome == Outcome::Given;
         leftOut = leftOut || picture.outcome == Outcome::LeftOut;
         // One that the document type gives is overridden; one in the text is replaced, or taken out.
@@ -571,8 +610,9 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
         }
     }
     // The text was decoded here, and the renderer decodes it again: it must find nothing to open either.
+    // Where nothing changes, the renderer is given what it would have read, still compressed where it was.
     if (edits.isEmpty())
-        return opensNothing(svg) ? std::optional(svg) : std::nullopt;
+        return opensNothing(svg, budget.copied) ? std::optional(content) : std::nullopt;
 
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
     QString edited;
@@ -586,7 +626,7 @@ std::optional<QByteArray> selfContained(const QByteArray& content, const QString
 
     // Read as the renderer will read it, the text must name nothing that it would open.
     const QByteArray result = text->encoded(edited);
-    return opensNothing(result) ? std::optional(result) : std::nullopt;
+    return opensNothing(result, budget.copied) ? std::optional(result) : std::nullopt;
 }
 
 } // namespace
@@ -596,9 +636,11 @@ bool isSvgFormat(const QByteArray& format)
     return format == "svg" || format == "svgz";
 }
 
-std::optional<QByteArray> svgWithPicturesInside(const QByteArray& content, const QString& directory)
+std::optional<QByteArray> svgWithPicturesInside(const QByteArray& content, const QString& directory,
+                                                const QTemporaryDir* copies)
 {
     const int limitInMiB = QImageReader::allocationLimit();
     Budget budget{limitInMiB > 0 ? qint64(limitInMiB) << 20 : std::numeric_limits<qint64>::max()};
+    budget.copies = copies && copies->isValid() ? copies : nullptr;
     return selfContained(content, directory, 0, budget);
 }

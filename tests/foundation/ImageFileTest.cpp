@@ -112,6 +112,11 @@ QByteArray svgWith(const QByteArray& imageAttributes, const QByteArray& document
            imageAttributes + "/></svg>";
 }
 
+QByteArray svgNamingTwice(const QByteArray& name)
+{
+    return svgWith("xlink:href=\"" + name + "\"/><image width=\"2\" height=\"2\" xlink:href=\"" + name + "\"");
+}
+
 QByteArray svgNaming(const QByteArray& name)
 {
     return svgWith("xlink:href=\"" + name + "\"");
@@ -466,13 +471,16 @@ private slots:
             << QByteArrayList{svgWith(R"(xlink:href="square.png" href="square.png")"), square} << true;
         QTest::newRow("one picture twice")
             << QStringList{"plot.svg", "square.png"} << QByteArrayList{twice, square} << false;
-        // Given as data, a file costs more than its size while it is drawn, whatever the picture's.
-        const QByteArray fat = withPrivateChunk(redSquare(2), 60000);
-        QTest::newRow("a small picture in a large file")
-            << QStringList{"plot.svg", "fat.png"} << QByteArrayList{svgNaming("fat.png"), fat} << true;
+        // A file costs its size for each reference, whatever the picture's.
+        const QByteArray fat = withPrivateChunk(redSquare(2), 400000);
         QTest::newRow("a small picture in a large file, twice")
+            << QStringList{"plot.svg", "fat.png"} << QByteArrayList{svgNamingTwice("fat.png"), fat} << true;
+        QTest::newRow("a small picture in a large file, three times")
             << QStringList{"plot.svg", "fat.png"}
-            << QByteArrayList{svgWith(R"(xlink:href="fat.png"/><image xlink:href="fat.png")"), fat} << false;
+            << QByteArrayList{svgWith(R"(xlink:href="fat.png"/><image width="2" height="2" xlink:href="fat.png")"
+                                      R"(/><image width="2" height="2" xlink:href="fat.png")"),
+                              fat}
+            << false;
         QTest::newRow("one small picture many times")
             << QStringList{"plot.svg", "dot.png"}
             << QByteArrayList{svgWith(R"(xlink:href="dot.png")" +
@@ -503,6 +511,32 @@ private slots:
                               square}
             << false;
     }
+    /// The renderer reads copies of the pictures. Where none can be made, they are given as data, whose text costs
+    /// ten times the bytes.
+    void aPictureGivenAsDataCostsMore_data()
+    {
+        QTest::addColumn<bool>("canCopy");
+        QTest::newRow("copied") << true;
+        QTest::newRow("given as data") << false;
+    }
+    void aPictureGivenAsDataCostsMore()
+    {
+        QFETCH(bool, canCopy);
+        QVERIFY(Files({"plot.svg", "fat.png"}, {svgNamingTwice("fat.png"), withPrivateChunk(redSquare(2), 100000)},
+                      homeFile("."))
+                    .isMade());
+        const QByteArray temporary = qgetenv("TMPDIR");
+        // No folder can be made in a file.
+        qputenv("TMPDIR", QFile::encodeName(homeFile(canCopy ? "." : "fat.png")));
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1);
+        const QImage image = readImageFile(homeFile("plot.svg"));
+        QImageReader::setAllocationLimit(limit);
+        temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        QCOMPARE(!image.isNull(), canCopy);
+        QCOMPARE(QDir(homeFile(".")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void whatAnSvgDrawsFromCostsNoMoreThanOneImage()
     {
         QFETCH(QStringList, names);
