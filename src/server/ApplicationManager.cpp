@@ -229,6 +229,8 @@ void ApplicationManager::initialize(const CommandLineArguments& args)
 {
     Debug::trace("ApplicationManager::init.\n");
     arguments_ = args;
+    const CommandLineParser parser = commandLineParser(args);
+    abortsOnly_ = parser.hasFlag(AbortFlag) && !parser.hasFlag(ReplaceFlag);
 
     storeAddress(args, false);
     host_ = QHostAddress(XmlOptions::get().text(Setting::SERVER_HOST));
@@ -340,6 +342,7 @@ void ApplicationManager::_reconnectLater()
 void ApplicationManager::_replyTimedOut()
 {
     const int seconds = predecessorTimeout() / 1000;
+    abortUnconfirmed_ = abortsOnly_ && (awaitsPredecessor_ || (state_ == AwaitingReply && endsAnother(arguments_)));
     if (awaitsPredecessor_) {
         Debug::error("ApplicationManager - the instance that was told to quit has not ended within ", seconds,
                      " s. This one goes on without waiting for it.");

@@ -52,6 +52,8 @@ public:
     void setApplicationName(const QString& name);
 
     State state() const { return state_; }
+    /// True when a start with --abort gave up waiting for the instance that it was to end, which may still run.
+    bool abortUnconfirmed() const { return abortUnconfirmed_; }
     const ApplicationId& _id() const { return id_; }
     /// This instance's own connection to the server.
     Client* _client() const { return client_; }
@@ -142,6 +144,9 @@ private:
     /// The instance that this start has told to quit is still there, and may be writing its files. The answer waits
     /// for its end, and the reply time-out is then as long as that may take.
     bool awaitsPredecessor_ = false;
+    /// Whether the start has --abort without --replace, which the answer makes forget its arguments.
+    bool abortsOnly_ = false;
+    bool abortUnconfirmed_ = false;
     std::optional<ServerCommand> heldAnswer_;
 
     QTcpServer* server_;

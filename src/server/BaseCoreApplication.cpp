@@ -84,8 +84,10 @@ bool BaseCoreApplication::shutDown()
                      written.cause());
     }
 
+    // An --abort that could not see the other instance end has not done what it was asked.
+    const bool aborted = !applicationManager_ || !applicationManager_->abortUnconfirmed();
     delete std::exchange(applicationManager_, nullptr);
-    return bool(written);
+    return bool(written) && aborted;
 }
 
 CommandLineParser BaseCoreApplication::commandLineParser(const CommandLineArguments& arguments,

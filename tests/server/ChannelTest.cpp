@@ -756,6 +756,7 @@ private slots:
         const QString notEnded = "the instance that was told to quit has not ended within 1 s.";
         const QString noAnswer = "the server has not answered within 1 s.";
         QTest::newRow("answers and never ends") << "hangs" << QStringList{"--replace"} << "Accepted" << notEnded;
+        QTest::newRow("answers and never ends, abort") << "hangs" << QStringList{"--abort"} << "Denied" << notEnded;
         QTest::newRow("busy server") << "busy" << QStringList{"--replace"} << "Accepted" << noAnswer;
         QTest::newRow("busy server, abort") << "busy" << QStringList{"--abort"} << "Denied" << noAnswer;
         QTest::newRow("endless notices") << "notices" << QStringList{"--replace"} << "Accepted" << notEnded;
@@ -814,6 +815,8 @@ private slots:
             QCOMPARE_LT(waited, 10 * bound);
             QCOMPARE(written, "ApplicationManager - " + line + " This one goes on without waiting for it.\n");
         }
+        // An --abort that gave up has not done what it was asked, and says so by its exit status.
+        QCOMPARE(successor.abortUnconfirmed(), switches.contains("--abort") && !line.isEmpty());
     }
 
     void aStartWithoutAnswerEnds_data()
