@@ -11,7 +11,29 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+/// Whether no other account can rename or replace what is in the folder, nor the folder itself: it and each folder
+/// above it belong to this account or to the system, and none of them lets others write, unless its sticky bit
+/// keeps each entry its owner's.
+bool isOwnFolder(const QString& path)
+{
+    for (QString folder = path; !folder.isEmpty();) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return false;
+        if (status.st_uid != ::geteuid() && status.st_uid != 0)
+            return false;
+        if ((status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX))
+            return false;
+        const QString above = QFileInfo(folder).path();
+        folder = above == folder ? QString() : above;
+    }
+    return true;
+}
 
 /// The reader that Qt would choose for a file with this suffix: the suffix's own format where it can read the
 /// content, else the content's.
@@ -61,9 +83,9 @@ QImage readImageFile(const File& file)
     if (!device.seek(0) || device.size() > File::LargestRead)
         return {};
     // The renderer reads the pictures from copies of this process's own, which live until it has drawn them.
-    // Where there is no folder for temporary files, they are given as data.
+    // Where there is no folder for temporary files that others cannot change, they are given as data.
     std::optional<QTemporaryDir> copies;
-    if (const QString temporary = QDir::tempPath(); !temporary.isEmpty())
+    if (const QString temporary = QDir::tempPath(); !temporary.isEmpty() && isOwnFolder(temporary))
         copies.emplace(temporary + QStringLiteral("/dravinote-pictures-XXXXXX"));
     const std::optional<QByteArray> drawable = svgWithPicturesInside(
         device.read(File::LargestRead), QFileInfo(file).absolutePath(), copies ? &*copies : nullptr);

@@ -88,11 +88,15 @@ struct Budget
             return picture;
         const QString name =
             copies->filePath(QString::number(copied.size()) + u'.' + QString::fromLatin1(picture.format));
+        // A name that the text's encoding might not hold, or that XML would change, such as one with a line end, is
+        // given as data instead.
+        const auto isPlain = [](QChar character) { return character.unicode() >= 0x20 && character.unicode() < 0x7f; };
         QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(picture.data) != picture.data.size() ||
-            !file.flush()) {
+        if (!std::ranges::all_of(name, isPlain) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            file.write(picture.data) != picture.data.size() || !file.flush()) {
             // Given as data after all, it costs what data costs.
-            file.remove();
+            if (file.isOpen())
+                file.remove();
             return spend(picture.data.size() * (GivenByteCost - CopiedByteCost)) ? picture
                                                                                  : Picture{Outcome::TooCostly};
         }
@@ -120,8 +124,8 @@ std::unique_ptr<QXmlStreamReader> readerAsTheRenderers(const Content& text)
     return xml;
 }
 
-/// A gzip stream inflated. Nothing when it is broken, or inflates beyond the budget or beyond the text that a file may
-/// hold; the renderer reads what a cut stream holds.
+/// A gzip stream inflated, all its members. Nothing when it is broken, or inflates beyond the budget or beyond the
+/// text that a file may hold; the renderer reads what a cut stream holds.
 std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
 {
     z_stream stream = {};
@@ -144,6 +148,9 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
         if (isTooLarge)
             break;
         plain.append(chunk.data(), produced);
+        // The renderer reads on through every member of the stream, and so must this.
+        if (status == Z_STREAM_END && stream.avail_in > 0 && inflateReset(&stream) == Z_OK)
+            status = Z_OK;
     }
     inflateEnd(&stream);
     if (isTooLarge || (status != Z_STREAM_END && status != Z_BUF_ERROR))

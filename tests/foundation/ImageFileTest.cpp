@@ -489,6 +489,11 @@ private slots:
             << true;
         QTest::newRow("one picture twice, compressed")
             << QStringList{"plot.svgz", "square.png"} << QByteArrayList{twice, square} << false;
+        // The renderer reads on through every member of a gzip stream.
+        const qsizetype cut = twice.indexOf("<rect");
+        QTest::newRow("one picture twice, compressed in two members")
+            << QStringList{"plot.svg", "square.png"}
+            << QByteArrayList{gzipped(twice.first(cut)) + gzipped(twice.sliced(cut)), square} << false;
         QTest::newRow("two embedded pictures")
             << QStringList{"plot.svg"}
             << QByteArrayList{svgWith("xlink:href=\"" + dataOf(square) + "\"/><image xlink:href=\"" + dataOf(square) +
@@ -535,6 +540,26 @@ private slots:
         temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
         QCOMPARE(!image.isNull(), canCopy);
         QCOMPARE(QDir(homeFile(".")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    /// Where another account could rename what is in the folder for temporary files, the copies are not made there.
+    void copiesAreMadeOnlyWhereNobodyElseCanChangeThem()
+    {
+        QVERIFY(Files({"plot.svg", "fat.png", "shared/.keep"},
+                      {svgNamingTwice("fat.png"), withPrivateChunk(redSquare(2), 100000), {}}, homeFile("."))
+                    .isMade());
+        QVERIFY(QFile::setPermissions(homeFile("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                              QFile::WriteOther | QFile::ExeOther | QFile::ReadOther));
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(homeFile("shared")));
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1);
+        const QImage image = readImageFile(homeFile("plot.svg"));
+        QImageReader::setAllocationLimit(limit);
+        temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        // Given as data, the two copies cost more than the limit.
+        QVERIFY(image.isNull());
+        QCOMPARE(QDir(homeFile("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void whatAnSvgDrawsFromCostsNoMoreThanOneImage()
