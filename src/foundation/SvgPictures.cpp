@@ -138,6 +138,7 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
     std::array<char, 64 * 1024> chunk{};
     int status = Z_OK;
     bool isTooLarge = false;
+    bool hasEnded = false;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = uInt(chunk.size());
@@ -148,12 +149,15 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
         if (isTooLarge)
             break;
         plain.append(chunk.data(), produced);
-        // The renderer reads on through every member of the stream, and so must this.
-        if (status == Z_STREAM_END && stream.avail_in > 0 && inflateReset(&stream) == Z_OK)
+        // The renderer reads on through every member of the stream, and so must this; what follows the last is
+        // not gzip, and it keeps what came before that.
+        if (status == Z_STREAM_END && stream.avail_in > 0 && inflateReset(&stream) == Z_OK) {
+            hasEnded = true;
             status = Z_OK;
+        }
     }
     inflateEnd(&stream);
-    if (isTooLarge || (status != Z_STREAM_END && status != Z_BUF_ERROR))
+    if (isTooLarge || (status != Z_STREAM_END && status != Z_BUF_ERROR && !hasEnded))
         return {};
     return plain;
 }
