@@ -170,16 +170,12 @@ bool Application::_processCommand(const Server::ServerCommand& command)
 }
 
 /// The version that "Open existing data" shows: the last of those from version 0 on, or where version 0 was removed,
-/// the newest.
+/// the newest; -1 where another instance removed them all meanwhile.
 int Application::_existingVersion(const File& file) const
 {
     if (const int last = recordList_->firstFreeVersion(file) - 1; last >= 0)
         return last;
-    int newest = 0;
-    for (const ImageRecord& record : recordList_->records())
-        if (record.path() == file)
-            newest = std::max(newest, record.version());
-    return newest;
+    return recordList_->newestVersion(file);
 }
 
 void Application::_open()
@@ -225,9 +221,8 @@ void Application::_open()
     _storeShown();
     // A new data set is made before the record on screen is saved: the save, and the reading again that follows, then
     // keep it apart from the data sets of other instances, and move it where they have taken its number meanwhile.
-    const int version = dialog.mode() == DuplicateImageDialog::OpenExisting
-                            ? _existingVersion(file)
-                            : recordList_->addNew(ImageRecord(file)).version();
+    const int existing = dialog.mode() == DuplicateImageDialog::OpenExisting ? _existingVersion(file) : -1;
+    const int version = existing >= 0 ? existing : recordList_->addNew(ImageRecord(file)).version();
     open(ImageRecord(file, version));
 }
 

@@ -41,6 +41,9 @@ constexpr qint64 SmallestPictureCost = 32 * 32 * 4;
 constexpr qint64 CopiedByteCost = 1;
 constexpr qint64 GivenByteCost = 10;
 
+/// What each member of a compressed text costs the renderer besides what it holds.
+constexpr qint64 MemberCost = 4096;
+
 /// What a byte of a style sheet costs the renderer, whose rules take many times the size of their text.
 constexpr qint64 StyleByteCost = 100;
 
@@ -151,9 +154,11 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
         plain.append(chunk.data(), produced);
         // The renderer reads on through every member of the stream, and so must this; what follows the last is
         // not gzip, and it keeps what came before that.
+        // The renderer's buffer grows by a page for each member, however little it holds.
         if (status == Z_STREAM_END && stream.avail_in > 0 && inflateReset(&stream) == Z_OK) {
             hasEnded = true;
-            status = Z_OK;
+            status = budget.spend(MemberCost) ? Z_OK : Z_STREAM_END;
+            isTooLarge = budget.isSpent();
         }
     }
     inflateEnd(&stream);

@@ -818,6 +818,23 @@ private slots:
         QCOMPARE(onDisk(), QStringList({"a.png 1 1", "b.png 0 1"}));
     }
 
+    /// Where another instance removed the data sets that the question offered while it was open, "Open existing data"
+    /// finds none, and the image gets a new one rather than the removed version 0.
+    void openExistingDataThatAnotherRemovedMeanwhileMakesANewDataSet()
+    {
+        start({"a.png 0 1", "a.png 1 2", "b.png 0 1"}, {"b.png"});
+        application_->recordList()->remove(homeFile("a.png"), 0);
+        QVERIFY(application_->recordList()->write());
+        ImageRecordList other;
+        willPick(homeFile("a.png"));
+        willChoose<DuplicateImageDialog>("", "[Open existing]|Create a", [&other, this] {
+            other.remove(homeFile("a.png"), 1);
+            QVERIFY(other.write());
+        });
+        application_->openAction()->trigger();
+        QCOMPARE(shown(), "a.png 2 0");
+    }
+
     void aNewEmptyDataSetIsEmpty_data()
     {
         QTest::addColumn<bool>("ownUnsaved");

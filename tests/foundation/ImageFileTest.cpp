@@ -491,6 +491,9 @@ private slots:
             << QStringList{"plot.svgz", "square.png"} << QByteArrayList{twice, square} << false;
         // The renderer reads on through every member of a gzip stream.
         const qsizetype cut = twice.indexOf("<rect");
+        // Each costs the renderer a page, however little it holds.
+        QTest::newRow("compressed in many empty members")
+            << QStringList{"plot.svg"} << QByteArrayList{gzipped(svgNaming("")) + gzipped({}).repeated(300)} << false;
         QTest::newRow("one picture twice, compressed in two members")
             << QStringList{"plot.svg", "square.png"}
             << QByteArrayList{gzipped(twice.first(cut)) + gzipped(twice.sliced(cut)), square} << false;

@@ -71,6 +71,15 @@ int ImageRecordList::firstFreeVersion(const File& file) const
     return version;
 }
 
+int ImageRecordList::newestVersion(const File& file) const
+{
+    int newest = -1;
+    for (const ImageRecord& record : records_)
+        if (ImageRecord::SameFileFTor(file, -1)(record))
+            newest = std::max(newest, record.version());
+    return newest;
+}
+
 bool ImageRecordList::isTaken(const File& file, int version) const
 {
     const Key key{file, version};

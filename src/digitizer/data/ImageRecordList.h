@@ -28,6 +28,8 @@ public:
     bool contains(const File& file, int version) const;
     /// The lowest version of the file that is not stored.
     int firstFreeVersion(const File& file) const;
+    /// The highest version of the file that is stored, or -1 where none is.
+    int newestVersion(const File& file) const;
     /// True when the version is stored, or was in the file since this instance read it: another instance may still
     /// hold a version that was removed here or there, and a new data set must not take its place.
     bool isTaken(const File& file, int version) const;
