@@ -127,8 +127,8 @@ std::unique_ptr<QXmlStreamReader> readerAsTheRenderers(const Content& text)
     return xml;
 }
 
-/// A gzip stream inflated, all its members. Nothing when it is broken, or inflates beyond the budget or beyond the
-/// text that a file may hold; the renderer reads what a cut stream holds.
+/// A gzip stream inflated, all its members, up to where it is cut or broken, as the renderer reads it. Nothing when it
+/// inflates beyond the budget or beyond the text that a file may hold.
 std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
 {
     z_stream stream = {};
@@ -141,7 +141,6 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
     std::array<char, 64 * 1024> chunk{};
     int status = Z_OK;
     bool isTooLarge = false;
-    bool hasEnded = false;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = uInt(chunk.size());
@@ -152,17 +151,16 @@ std::optional<QByteArray> inflated(const QByteArray& compressed, Budget& budget)
         if (isTooLarge)
             break;
         plain.append(chunk.data(), produced);
-        // The renderer reads on through every member of the stream, and so must this; what follows the last is
-        // not gzip, and it keeps what came before that.
-        // The renderer's buffer grows by a page for each member, however little it holds.
+        // The renderer reads on through every member of the stream, and so must this. Its buffer grows by a page for
+        // each member, however little that holds.
         if (status == Z_STREAM_END && stream.avail_in > 0 && inflateReset(&stream) == Z_OK) {
-            hasEnded = true;
             status = budget.spend(MemberCost) ? Z_OK : Z_STREAM_END;
             isTooLarge = budget.isSpent();
         }
     }
     inflateEnd(&stream);
-    if (isTooLarge || (status != Z_STREAM_END && status != Z_BUF_ERROR && !hasEnded))
+    // Where the stream is broken, the renderer reads what came before, and so must this.
+    if (isTooLarge)
         return {};
     return plain;
 }

@@ -533,14 +533,8 @@ private slots:
         QVERIFY(Files({"plot.svg", "fat.png"}, {svgNamingTwice("fat.png"), withPrivateChunk(redSquare(2), 100000)},
                       homeFile("."))
                     .isMade());
-        const QByteArray temporary = qgetenv("TMPDIR");
         // No folder can be made in a file.
-        qputenv("TMPDIR", QFile::encodeName(homeFile(canCopy ? "." : "fat.png")));
-        const int limit = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(1);
-        const QImage image = readImageFile(homeFile("plot.svg"));
-        QImageReader::setAllocationLimit(limit);
-        temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        const QImage image = readWithinOneMebibyte(homeFile("plot.svg"), homeFile(canCopy ? "." : "fat.png"));
         QCOMPARE(!image.isNull(), canCopy);
         QCOMPARE(QDir(homeFile(".")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
@@ -553,13 +547,7 @@ private slots:
                     .isMade());
         QVERIFY(QFile::setPermissions(homeFile("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                               QFile::WriteOther | QFile::ExeOther | QFile::ReadOther));
-        const QByteArray temporary = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(homeFile("shared")));
-        const int limit = QImageReader::allocationLimit();
-        QImageReader::setAllocationLimit(1);
-        const QImage image = readImageFile(homeFile("plot.svg"));
-        QImageReader::setAllocationLimit(limit);
-        temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        const QImage image = readWithinOneMebibyte(homeFile("plot.svg"), homeFile("shared"));
         // Given as data, the two copies cost more than the limit.
         QVERIFY(image.isNull());
         QCOMPARE(QDir(homeFile("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -572,11 +560,22 @@ private slots:
         QFETCH(bool, isDrawn);
         QVERIFY(Files(names, contents, homeFile(".")).isMade());
 
+        QCOMPARE(!readWithinOneMebibyte(homeFile(names.first())).isNull(), isDrawn);
+    }
+
+private:
+    /// The image as the program reads it where one may cost 1 MiB, with temporary files in the folder if one is given.
+    static QImage readWithinOneMebibyte(const QString& name, const QString& temporaryFolder = {})
+    {
+        const QByteArray temporary = qgetenv("TMPDIR");
+        if (!temporaryFolder.isEmpty())
+            qputenv("TMPDIR", QFile::encodeName(temporaryFolder));
         const int limit = QImageReader::allocationLimit();
         QImageReader::setAllocationLimit(1);
-        const QImage image = readImageFile(homeFile(names.first()));
+        const QImage image = readImageFile(name);
         QImageReader::setAllocationLimit(limit);
-        QCOMPARE(!image.isNull(), isDrawn);
+        temporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+        return image;
     }
 };
 
